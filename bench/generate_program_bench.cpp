@@ -3,6 +3,7 @@
 // sizes: it should stay flat (linear generation).
 #include "codegen/generate_program.h"
 #include "document/design_document.h"
+#include "document/registry.h"
 #include "host/memory_host.h"
 
 #include <benchmark/benchmark.h>
@@ -17,24 +18,21 @@ struct Design {
 void buildDesign(Design& design, int componentCount)
 {
     setInitialWindowProperties(design.document);
+    createDesignTemplates(design.host);
     for (int i = 0; i < componentCount; ++i) {
         const ComponentKind kind = allComponentKinds[static_cast<std::size_t>(i % componentKindCount)];
-        const std::int32_t number = ++design.document.createdCount;
-        auto& tags = design.document.kindTags[kindIndex(kind)];
-        tags.push_back(std::to_string(number));
-        ComponentRecord record = defaultRecord(kind, number, static_cast<int>(tags.size()));
+        const ControlRef control = createComponent(design.document, design.host, kind);
+        ComponentRecord& record = design.document.componentRecords.back();
         for (int row : {0, 2 + i % 5, 9, 12 + i % 4})
             record.events[static_cast<std::size_t>(row)] = 1;
-        design.document.componentRecords.push_back(std::move(record));
-
-        MemoryControl control;
-        control.tag = tags.back();
-        control.caption = std::string(templateCaption(kind)) + std::to_string(i);
-        control.bounds = {i % 300, i % 200, templateWidth(kind), templateHeight(kind)};
-        control.multiline = kind == ComponentKind::EditBox && i % 2 == 0;
-        control.scrollBars = control.multiline ? ScrollBarSetting::Both : ScrollBarSetting::None;
-        control.checked = i % 7 == 0;
-        design.host.addControl(std::move(control));
+        MemoryControl& live = design.host.at(control);
+        live.visible = true;
+        live.caption += std::to_string(i);
+        live.bounds.left = i % 300;
+        live.bounds.top = i % 200;
+        live.multiline = kind == ComponentKind::EditBox && i % 2 == 0;
+        live.scrollBars = live.multiline ? ScrollBarSetting::Both : ScrollBarSetting::None;
+        live.checked = i % 7 == 0;
     }
 }
 

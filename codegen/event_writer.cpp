@@ -7,30 +7,30 @@ namespace {
 
 enum class Handler { Print, DelayedClick, DoubleClick, Key, Size, Motion, Wheel };
 
-struct EventRow {
-    std::string_view event;     // suffix of the handler's name
-    std::string_view sequence;  // Tk event sequence; empty for the left click
+// How the generated handler of each event row is written; the row's list
+// text, handler suffix and Tk sequence come from the event rows.
+struct HandlerRow {
     Handler handler;
-    std::string_view text;      // the print statement, or the text it prints
+    std::string_view text;  // the print statement, or the text it prints
 };
 
-constexpr std::array<EventRow, eventRowCount> rows = {{
-    {"被鼠标左键单击", "", Handler::DelayedClick, "鼠标左键单击"},
-    {"被鼠标左键按下", "<Button-1>", Handler::Print, "print('被鼠标左键按下')"},
-    {"被鼠标左键放开", "<ButtonRelease-1>", Handler::Print, "print('被鼠标左键放开')"},
-    {"被鼠标左键双击", "<Double-Button-1>", Handler::DoubleClick, "被鼠标左键双击"},
-    {"被鼠标右键按下", "<Button-3>", Handler::DelayedClick, "被鼠标右键按下"},
-    {"被鼠标右键放开", "<ButtonRelease-3>", Handler::Print, "print('被鼠标右键放开')"},
-    {"被鼠标右键双击", "<Double-Button-3>", Handler::DoubleClick, "被鼠标右键双击"},
-    {"按下某键", "<Key>", Handler::Key, "按下的按键名："},
-    {"放开某键", "<KeyRelease>", Handler::Key, "放开的按键名："},
-    {"获得焦点", "<FocusIn>", Handler::Print, "print('组件获得了焦点')"},
-    {"失去焦点", "<FocusOut>", Handler::Print, "print('组件失去了焦点')"},
-    {"尺寸被改变", "<Configure>", Handler::Size, ""},
-    {"鼠标进入组件", "<Enter>", Handler::Print, "print('鼠标进入组件')"},
-    {"鼠标离开组件", "<Leave>", Handler::Print, "print('鼠标离开组件')"},
-    {"鼠标在组件上移动", "<Motion>", Handler::Motion, ""},
-    {"鼠标滚轮被滚动", "<MouseWheel>", Handler::Wheel, ""},
+constexpr std::array<HandlerRow, eventRowCount> handlerRows = {{
+    {Handler::DelayedClick, "鼠标左键单击"},
+    {Handler::Print, "print('被鼠标左键按下')"},
+    {Handler::Print, "print('被鼠标左键放开')"},
+    {Handler::DoubleClick, "被鼠标左键双击"},
+    {Handler::DelayedClick, "被鼠标右键按下"},
+    {Handler::Print, "print('被鼠标右键放开')"},
+    {Handler::DoubleClick, "被鼠标右键双击"},
+    {Handler::Key, "按下的按键名："},
+    {Handler::Key, "放开的按键名："},
+    {Handler::Print, "print('组件获得了焦点')"},
+    {Handler::Print, "print('组件失去了焦点')"},
+    {Handler::Size, ""},
+    {Handler::Print, "print('鼠标进入组件')"},
+    {Handler::Print, "print('鼠标离开组件')"},
+    {Handler::Motion, ""},
+    {Handler::Wheel, ""},
 }};
 
 constexpr std::string_view eventParameters = "self,event";
@@ -42,7 +42,7 @@ std::string threadStart(std::string_view method)
     return text;
 }
 
-void appendDelayedClick(CodeText& methods, const std::string& method, const EventRow& row, bool leftClick)
+void appendDelayedClick(CodeText& methods, const std::string& method, const HandlerRow& row, bool leftClick)
 {
     appendMethod(methods, method, leftClick ? "self" : eventParameters, threadStart(method));
     std::string body;
@@ -59,7 +59,7 @@ void appendDelayedClick(CodeText& methods, const std::string& method, const Even
     appendMethod(methods, method + "_线程", "self", body);
 }
 
-void appendDoubleClick(CodeText& methods, const std::string& method, const EventRow& row)
+void appendDoubleClick(CodeText& methods, const std::string& method, const HandlerRow& row)
 {
     std::string body;
     appendRaw(body, {"if self.点击记录==True:\r\n"
@@ -76,7 +76,7 @@ void appendDoubleClick(CodeText& methods, const std::string& method, const Event
     appendMethod(methods, method + "_线程", "self", thread);
 }
 
-void appendKey(CodeText& methods, const std::string& method, const EventRow& row)
+void appendKey(CodeText& methods, const std::string& method, const HandlerRow& row)
 {
     std::string body;
     appendRaw(body, {"按键名 = event.keysym\r\n"
@@ -89,9 +89,9 @@ void appendKey(CodeText& methods, const std::string& method, const EventRow& row
 
 void appendHandler(CodeText& methods, std::string_view name, int rowIndex)
 {
-    const EventRow& row = rows[static_cast<std::size_t>(rowIndex)];
+    const HandlerRow& row = handlerRows[static_cast<std::size_t>(rowIndex)];
     std::string method;
-    appendRaw(method, {name, "_", row.event});
+    appendRaw(method, {name, "_", eventRows[static_cast<std::size_t>(rowIndex)].handlerSuffix});
     switch (row.handler) {
     case Handler::Print:
         appendMethod(methods, method, eventParameters, row.text);
@@ -135,9 +135,9 @@ void emitEvents(std::string_view name, CodeText& body, CodeText& methods, const 
     for (int row = 0; row < eventRowCount; ++row) {
         if (!isTicked(flags[static_cast<std::size_t>(row)]))
             continue;
-        const EventRow& info = rows[static_cast<std::size_t>(row)];
+        const EventRow& info = eventRows[static_cast<std::size_t>(row)];
         if (!info.sequence.empty())
-            appendLine(body, {"self.", name, ".bind('", info.sequence, "',self.", name, "_", info.event, ")"});
+            appendLine(body, {"self.", name, ".bind('", info.sequence, "',self.", name, "_", info.handlerSuffix, ")"});
         appendHandler(methods, name, row);
     }
 }

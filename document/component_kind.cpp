@@ -1,34 +1,37 @@
 #include "document/component_kind.h"
 
+#include "host/design_host.h"
+
+#include <string>
+
 namespace {
 
 struct KindInfo {
     std::string_view word;
     std::string_view templateName;
     std::string_view caption;
-    int width;
-    int height;
+    Size size;
 };
 
 constexpr std::array<KindInfo, componentKindCount> kindInfo = {{
-    {"标签", "待用标签", "标签", 72, 20},
-    {"编辑框", "待用编辑框", "*", 120, 20},
-    {"按钮", "待用按钮", "按钮", 88, 32},
-    {"单选框", "待用单选框", "单选框", 64, 20},
-    {"复选框", "待用复选框", "复选框", 64, 20},
+    {"标签", "待用标签", "标签", {72, 20}},
+    {"编辑框", "待用编辑框", "*", {120, 20}},
+    {"按钮", "待用按钮", "按钮", {88, 32}},
+    {"单选框", "待用单选框", "单选框", {64, 20}},
+    {"复选框", "待用复选框", "复选框", {64, 20}},
 }};
+
+const KindInfo& info(ComponentKind kind) { return kindInfo[static_cast<std::size_t>(kindIndex(kind))]; }
 
 }  // namespace
 
-std::string_view kindWord(ComponentKind kind) { return kindInfo[kindIndex(kind)].word; }
+std::string_view kindWord(ComponentKind kind) { return info(kind).word; }
 
-std::string_view templateName(ComponentKind kind) { return kindInfo[kindIndex(kind)].templateName; }
+std::string_view templateName(ComponentKind kind) { return info(kind).templateName; }
 
-std::string_view templateCaption(ComponentKind kind) { return kindInfo[kindIndex(kind)].caption; }
+std::string_view templateCaption(ComponentKind kind) { return info(kind).caption; }
 
-int templateWidth(ComponentKind kind) { return kindInfo[kindIndex(kind)].width; }
-
-int templateHeight(ComponentKind kind) { return kindInfo[kindIndex(kind)].height; }
+Size templateSize(ComponentKind kind) { return info(kind).size; }
 
 int toolIndex(ComponentKind kind) { return kindIndex(kind) + 1; }
 
@@ -44,5 +47,19 @@ std::optional<ComponentKind> kindFromToolIndex(int index)
 {
     if (index < 1 || index > componentKindCount)
         return std::nullopt;
-    return allComponentKinds[index - 1];
+    return allComponentKinds[static_cast<std::size_t>(index - 1)];
+}
+
+std::string selectorSuffix(std::optional<ComponentKind> kind)
+{
+    std::string suffix = " (";
+    suffix += kind ? kindWord(*kind) : windowKindWord;
+    suffix += ")";
+    return suffix;
+}
+
+void createDesignTemplates(DesignControls& controls)
+{
+    for (ComponentKind kind : allComponentKinds)
+        controls.createTemplate(kind, templateCaption(kind), templateSize(kind), templateFontName, templateFontSize);
 }

@@ -1,18 +1,16 @@
 #pragma once
 
+#include "host/host_types.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
 
-// The five widget kinds a design can hold. The numeric value indexes
-// DesignDocument::kindTags and equals the toolbox tool index minus one.
-enum class ComponentKind { Label, EditBox, Button, RadioButton, CheckBox };
-
-inline constexpr int componentKindCount = 5;
+class DesignControls;
 
 inline constexpr std::array<ComponentKind, componentKindCount> allComponentKinds = {
-    ComponentKind::Label, ComponentKind::EditBox, ComponentKind::Button,
-    ComponentKind::RadioButton, ComponentKind::CheckBox};
+    ComponentKind::Label, ComponentKind::EditBox, ComponentKind::Button, ComponentKind::RadioButton,
+    ComponentKind::CheckBox};
 
 // The word used in default names and selector texts, such as 按钮 in 按钮2 (按钮).
 std::string_view kindWord(ComponentKind kind);
@@ -26,8 +24,7 @@ int toolIndex(ComponentKind kind);
 // Caption (an edit box's content) and size of the kind's template, which
 // every new widget of the kind starts with.
 std::string_view templateCaption(ComponentKind kind);
-int templateWidth(ComponentKind kind);
-int templateHeight(ComponentKind kind);
+Size templateSize(ComponentKind kind);
 
 // The font of every template and of the design window.
 inline constexpr std::string_view templateFontName = "微软雅黑";
@@ -38,4 +35,8 @@ std::optional<ComponentKind> kindFromToolIndex(int index);
 
 inline constexpr std::string_view windowKindWord = "窗口";
 
-inline constexpr int kindIndex(ComponentKind kind) { return static_cast<int>(kind); }
+// " (按钮)": what follows a name in a selector text.
+std::string selectorSuffix(std::optional<ComponentKind> kind);
+
+// Puts the five hidden templates on the design window.
+void createDesignTemplates(DesignControls& controls);

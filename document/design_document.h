@@ -1,14 +1,14 @@
 #pragma once
 
 #include "document/component_kind.h"
+#include "document/event_rows.h"
 #include "host/control_ref.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
-
-inline constexpr int eventRowCount = 16;
 
 using EventFlags = std::array<std::int32_t, eventRowCount>;
 
@@ -54,12 +54,20 @@ struct DesignDocument {
 // A new record as the registry fills it in, events all unticked.
 ComponentRecord defaultRecord(ComponentKind kind, std::int32_t number, int ordinal);
 
-// The window properties every new design starts with.
+// The window properties and the window's selector text every design starts with.
 void setInitialWindowProperties(DesignDocument& document);
+
+// The window's selector text.
+inline constexpr std::string_view windowSelectorText = "启动窗口 (窗口)";
 
 // The record of the component with this number, or nullptr when the number
 // lies outside 1 .. createdCount (a broken link that must not be followed).
 const ComponentRecord* recordByNumber(const DesignDocument& document, std::int32_t number);
+ComponentRecord* recordByNumber(DesignDocument& document, std::int32_t number);
+
+// The number held by a tag or an item value written as text; 0 when the
+// text is not a decimal number in range.
+std::int32_t numberFromTag(std::string_view tag);
 
 inline const std::vector<std::string>& tagsOf(const DesignDocument& document, ComponentKind kind)
 {

@@ -1,53 +1,35 @@
 #include "document/startup_sequence.h"
 
-#include "document/design_document.h"
-#include "shell/code_view.h"
-#include "shell/main_layout.h"
-#include "shell/main_window.h"
-#include "shell/page_switch.h"
-#include "shell/splitter_bar.h"
-#include "shell/toolbox.h"
-#include "surface/design_area.h"
-#include "surface/design_window.h"
+#include "document/status_texts.h"
 
-#include <QComboBox>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTableWidget>
-
-namespace {
-
-Size screenSize()
+SizeLimits trackingLimits(Size startOuter, Size screen)
 {
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return {size.width(), size.height()};
+    return {{startOuter.width - 550, startOuter.height - 580}, screen};
 }
 
-}  // namespace
-
-void runStartupSequence(MainWindow& window)
+void runStartupSequence(DesignDocument& document, WorkbenchRole& workbench, DesignHost& host,
+                        const ShowSelectedEntry& show)
 {
-    window.setOuterSize({window.outerSize().width, 785});
+    workbench.setMainWindowOuterSize({workbench.mainWindowOuterSize().width, startupOuterHeight});
 
-    // The design window is made on its own and then moves into the shape box.
-    auto* designWindow = new DesignWindow;
-    const DesignArea area{window.shapeBox, window.horizontalScroll, window.verticalScroll};
-    embedDesignWindow(*designWindow, area, screenSize());
-    connectDesignScrolling(area);
-    window.attachDesignWindow(designWindow);
+    workbench.loadDesignWindow();
+    createDesignTemplates(host);
 
-    window.toolbox->setToolIcons();
+    workbench.setToolIcons();
+    workbench.setTopSplitterWidth(workbench.mainWindowOuterSize().width - 15);
+    workbench.setSideSplitterHeights(workbench.selectorHeight() + workbench.sheetHeight());
+    host.setCurrentTool(0);
 
-    window.topSplitter->resize(window.outerSize().width - 15, window.topSplitter->height());
-    const int columnHeight = window.selector->height() + window.sheet->height();
-    window.leftSplitter->resize(window.leftSplitter->width(), columnHeight);
-    window.rightSplitter->resize(window.rightSplitter->width(), columnHeight);
+    setInitialWindowProperties(document);
 
-    window.toolbox->setCurrentTool(0);
-    setInitialWindowProperties(window.document);
+    const SizeLimits limits = trackingLimits(workbench.mainWindowOuterSize(), host.screenSize());
+    workbench.setTrackingLimits(limits.minimum, limits.maximum);
 
-    window.sizeLimitHook(trackingLimits(window.outerSize(), screenSize()));
+    listNewestEntry(document, host, show);
+    if (show)
+        show();
 
-    window.codeView->setUpCodeView();
-    showDefaultHint(window);
+    workbench.setUpCodeView();
+    workbench.startInputDevice();
+    showDefaultHint(host);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/host_types.h"
+
 #include <string_view>
 
 // Yes/no and choice values are stored as these exact texts; the generator and
@@ -24,5 +26,20 @@ inline constexpr std::string_view inputPassword = "密码输入";
 inline constexpr std::string_view inputReadOnly = "只读方式";
 
 inline bool isYes(std::string_view text) { return text == yes; }
+
+// A typed text turned into the spelling the design stores. Texts are
+// compared whole, byte for byte; anything unrecognised gives the first value
+// of its range.
+std::string_view storedFlag(std::string_view typed);
+std::string_view storedAlignment(std::string_view typed);
+std::string_view storedScrollBars(std::string_view typed);
+std::string_view storedInputMode(std::string_view typed);
+
+// What a stored text sets on the live design control.
+TextAlignment alignmentControl(std::string_view stored);
+ScrollBarSetting scrollBarControl(std::string_view stored);
+// The design surface shows every edit box that is not a password box as
+// read-only.
+InputMode inputModeControl(std::string_view stored);
 
 }  // namespace vocabulary

@@ -1,101 +1,158 @@
 #pragma once
 
-#include "document/component_kind.h"
 #include "host/design_reader.h"
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
-enum class PointerShape { Arrow, SizeWE, SizeNS, SizeNWSE, SizeNESW };
-enum class LabelBorder { None, SingleLine };
+// The toolkit as the tool's logic sees it, split by role so that each part of
+// the logic depends only on what it uses. Every write from code is silent:
+// filling the selector, the sheet or the event list never counts as a user
+// action and raises no event back into the logic.
 
-// Device key values of the keyboard-and-mouse input reports.
-namespace deviceKey {
-inline constexpr int leftButton = 256;
-inline constexpr int rightButton = 257;
-inline constexpr int deleteKey = 151;
-}  // namespace deviceKey
-
-// Button and key states of the input reports.
-namespace deviceState {
-inline constexpr int released = 1;
-inline constexpr int pressed = 2;
-inline constexpr int held = 3;
-}  // namespace deviceState
-
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
-
-// The GUI toolkit as the tool's logic sees it. The logic names controls by
-// ControlRef and the main window's controls by their Chinese names; the host
-// maps both onto real widgets.
-class DesignHost : public DesignReader {
+// The design window and the live design controls on it.
+class DesignControls : public DesignReader {
 public:
-    // Named controls of the main window and the design window.
-    virtual ControlRef control(std::string_view name) const = 0;
-    virtual ControlRef designWindow() const = 0;
+    // A hidden template of the kind on the design window; new widgets are
+    // copies of it. Made once per kind when the design window is loaded.
+    virtual void createTemplate(ComponentKind kind, std::string_view caption, Size size, std::string_view fontName,
+                                int fontSize) = 0;
+    // A new control copied from the kind's template: its caption, size and
+    // font, not yet moved, shown or tagged. Null when there is no template.
+    virtual ControlRef copyTemplate(ComponentKind kind) = 0;
+    virtual std::optional<ComponentKind> kindOf(ControlRef control) const = 0;
 
-    // Copy a template control into a new control on the same window.
-    virtual ControlRef copyControl(ControlRef templateControl) = 0;
-
-    // Geometry: any of left, top, width, height; relative to the parent.
     virtual void move(ControlRef control, Rect bounds) = 0;
-    virtual Size clientSize(ControlRef control) const = 0;
     virtual void focus(ControlRef control) = 0;
-
+    virtual bool hasFocus(ControlRef control) const = 0;
     virtual void setTag(ControlRef control, std::string_view tag) = 0;
     virtual void setVisible(ControlRef control, bool visible) = 0;
-    virtual void setDisabled(ControlRef control, bool disabled) = 0;
+    virtual void setEnabled(ControlRef control, bool enabled) = 0;
+    virtual bool isEnabled(ControlRef control) const = 0;
     virtual void setCaption(ControlRef control, std::string_view caption) = 0;
     virtual void setFont(ControlRef control, std::string_view name, int pointSize) = 0;
     virtual void setLabelBorder(ControlRef control, LabelBorder border) = 0;
+    virtual LabelBorder labelBorder(ControlRef control) const = 0;
     virtual void setWhiteBackground(ControlRef control, bool white) = 0;
+    virtual bool hasWhiteBackground(ControlRef control) const = 0;
     virtual void setChecked(ControlRef control, bool checked) = 0;
+    // An edit box stays one control when it turns multi-line and back.
     virtual void setMultiline(ControlRef control, bool multiline) = 0;
     virtual void setScrollBars(ControlRef control, ScrollBarSetting setting) = 0;
     virtual void setAlignment(ControlRef control, TextAlignment alignment) = 0;
-    virtual void setPassword(ControlRef control, bool password) = 0;
-    virtual void setReadOnly(ControlRef control, bool readOnly) = 0;
+    virtual void setInputMode(ControlRef control, InputMode mode) = 0;
+    virtual InputMode inputMode(ControlRef control) const = 0;
 
-    // Combo box (the component selector). Setting the index raises no event.
-    virtual void comboAddItem(ControlRef combo, std::string_view text, int value) = 0;
-    virtual void comboDeleteItem(ControlRef combo, int index) = 0;
-    virtual int comboCount(ControlRef combo) const = 0;
-    virtual std::string comboText(ControlRef combo, int index) const = 0;
-    virtual int comboValue(ControlRef combo, int index) const = 0;
-    virtual void comboSetText(ControlRef combo, int index, std::string_view text) = 0;
-    virtual int comboCurrent(ControlRef combo) const = 0;
-    virtual void comboSetCurrent(ControlRef combo, int index) = 0;
+    virtual void setDesignWindowCaption(std::string_view caption) = 0;
+    virtual Size designWindowClientSize() const = 0;
+    virtual void setDesignWindowOuterSize(Size outer) = 0;
 
-    // Toolbox, tab control, scroll bars, status bar.
+    // The grey frame around the design window.
+    virtual void focusShapeBox() = 0;
+    virtual bool shapeBoxHasFocus() const = 0;
+};
+
+// The component selector: one item per entry, the window first. Each item
+// keeps its text, its component number (0 for the window) and its kind (none
+// for the window).
+class SelectorRole {
+public:
+    virtual ~SelectorRole() = default;
+    virtual void addItem(std::string_view text, int value, std::optional<ComponentKind> kind) = 0;
+    virtual void removeItem(int index) = 0;
+    virtual int itemCount() const = 0;
+    virtual std::string itemText(int index) const = 0;
+    virtual int itemValue(int index) const = 0;
+    virtual std::optional<ComponentKind> itemKind(int index) const = 0;
+    virtual void setItemText(int index, std::string_view text) = 0;
+    // -1 when there is no current item.
+    virtual int currentIndex() const = 0;
+    virtual void setCurrentIndex(int index) = 0;
+};
+
+// The property sheet: a grid of plain text cells.
+class SheetRole {
+public:
+    virtual ~SheetRole() = default;
+    virtual void setSheetSize(int rows, int columns) = 0;
+    virtual int sheetRowCount() const = 0;
+    virtual int sheetWidth() const = 0;
+    virtual void setColumnWidth(int column, int width) = 0;
+    virtual int columnWidth(int column) const = 0;
+    virtual void setCell(int row, int column, std::string_view text) = 0;
+    virtual std::string cell(int row, int column) const = 0;
+    // -1 when no cell is current.
+    virtual int currentSheetRow() const = 0;
+};
+
+// The event list: sixteen fixed rows with a check box each.
+class EventListRole {
+public:
+    virtual ~EventListRole() = default;
+    virtual void setRowTicked(int row, bool ticked) = 0;
+    virtual bool isRowTicked(int row) const = 0;
+};
+
+// Section 1 of the status bar.
+class StatusRole {
+public:
+    virtual ~StatusRole() = default;
+    virtual void setStatusText(std::string_view text) = 0;
+    virtual std::string statusText() const = 0;
+};
+
+// The toolbox: tool 0 is the pointer, 1 to 5 create the kinds.
+class ToolboxRole {
+public:
+    virtual ~ToolboxRole() = default;
     virtual int currentTool() const = 0;
     virtual void setCurrentTool(int index) = 0;
-    virtual void setCurrentPage(int page) = 0;
-    virtual int scrollPosition(ControlRef scrollBar) const = 0;
-    virtual void setScrollPosition(ControlRef scrollBar, int position) = 0;
-    virtual void setScrollMaximum(ControlRef scrollBar, int maximum) = 0;
-    virtual void setStatusText(std::string_view text) = 0;
-    virtual void setStatusSectionWidth(int width) = 0;
+};
 
-    // Windows.
-    virtual Size windowOuterSize(ControlRef window) const = 0;
-    virtual void setWindowOuterSize(ControlRef window, Size size) = 0;
-    virtual void setWindowCaption(ControlRef window, std::string_view caption) = 0;
-    virtual void suspendRedraw(ControlRef window) = 0;
-    virtual void resumeRedraw(ControlRef window) = 0;
-
-    // Native side: pointer, screen and the control under the pointer.
+// The pointer and the screen, in screen pixels.
+class PointerRole {
+public:
+    virtual ~PointerRole() = default;
     virtual Point pointerPosition() const = 0;
-    virtual Size screenSize() const = 0;
+    // The design control under the pointer; null over anything else.
     virtual ControlRef controlAtPointer() const = 0;
     virtual Rect screenRect(ControlRef control) const = 0;
-    virtual Point screenToClient(ControlRef control, Point screenPoint) const = 0;
-    virtual void setPointerShape(ControlRef control, PointerShape shape) = 0;
+    // The shape over the design window and every control on it.
+    virtual void setPointerShape(PointerShape shape) = 0;
+    virtual PointerShape pointerShape() const = 0;
+    virtual Size screenSize() const = 0;
+    // Whether the keyboard focus is in a text the user is editing (an open
+    // sheet cell, or a text input of the main window other than a design
+    // control); keys then belong to that text.
+    virtual bool isEditingText() const = 0;
+};
 
-    // Keep dispatching events for this many milliseconds.
-    virtual void waitDispatching(int milliseconds) = 0;
+// Everything the design page's logic uses.
+class DesignHost : public DesignControls,
+                   public SelectorRole,
+                   public SheetRole,
+                   public EventListRole,
+                   public StatusRole,
+                   public ToolboxRole,
+                   public PointerRole {};
+
+// The main window as the start-up sequence sets it up.
+class WorkbenchRole {
+public:
+    virtual ~WorkbenchRole() = default;
+    virtual Size mainWindowOuterSize() const = 0;
+    virtual void setMainWindowOuterSize(Size outer) = 0;
+    // Loads the design window, which embeds itself in the design page.
+    virtual void loadDesignWindow() = 0;
+    virtual void setToolIcons() = 0;
+    virtual void setTopSplitterWidth(int width) = 0;
+    virtual int selectorHeight() const = 0;
+    virtual int sheetHeight() const = 0;
+    virtual void setSideSplitterHeights(int height) = 0;
+    // The outer sizes the user may track the main window between.
+    virtual void setTrackingLimits(Size minimum, Size maximum) = 0;
+    virtual void setUpCodeView() = 0;
+    // Keyboard and mouse reports on, polled every 10 ms.
+    virtual void startInputDevice() = 0;
 };

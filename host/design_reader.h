@@ -1,26 +1,10 @@
 #pragma once
 
 #include "host/control_ref.h"
+#include "host/host_types.h"
 
 #include <string>
 #include <string_view>
-
-enum class ScrollBarSetting { None, Horizontal, Vertical, Both };
-enum class TextAlignment { Left, Center, Right };
-
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
-
-struct Size {
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Size&, const Size&) = default;
-};
 
 // The read side of the design host: what the code generator asks of the live
 // design controls and of the design window. Every value is read afresh on

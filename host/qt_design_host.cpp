@@ -1,27 +1,43 @@
 #include "host/qt_design_host.h"
 
+#include "host/design_edit_box.h"
+
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStackedWidget>
-#include <QStatusBar>
-#include <QTextOption>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
-const char* const tagProperty = "tag";
+const char* const tagProperty = "quillformTag";
+const char* const kindProperty = "quillformKind";
+const char* const fontNameProperty = "quillformFontName";
+const char* const fontSizeProperty = "quillformFontSize";
+
+constexpr int valueRole = Qt::UserRole;
+constexpr int kindRole = Qt::UserRole + 1;
+
+// Fonts above this are drawn at this size: a glyph of a million points would
+// take minutes to lay out. The control still reports the size it was given.
+constexpr int largestDrawnPointSize = 400;
 
 QWidget* widgetOf(ControlRef ref)
 {
@@ -46,7 +62,7 @@ std::string utf8(const QString& s)
 template <typename T>
 T* as(ControlRef ref)
 {
-    return qobject_cast<T*>(widgetOf(ref));
+    return dynamic_cast<T*>(widgetOf(ref));
 }
 
 Qt::Alignment qtAlignment(TextAlignment alignment)
@@ -71,19 +87,6 @@ TextAlignment fromQt(Qt::Alignment alignment)
     return TextAlignment::Left;
 }
 
-// The section of the status bar that the tool writes its hints into.
-QLabel* statusSection(QWidget* mainWindow)
-{
-    auto* bar = mainWindow->findChild<QStatusBar*>(QStringLiteral("状态条1"));
-    return bar ? bar->findChild<QLabel*>() : nullptr;
-}
-
-QListWidget* toolList(QWidget* mainWindow)
-{
-    QWidget* toolbox = mainWindow->findChild<QWidget*>(QStringLiteral("卷帘式菜单"));
-    return toolbox ? toolbox->findChild<QListWidget*>() : nullptr;
-}
-
 Qt::CursorShape cursorShape(PointerShape shape)
 {
     switch (shape) {
@@ -101,11 +104,137 @@ Qt::CursorShape cursorShape(PointerShape shape)
     return Qt::ArrowCursor;
 }
 
+PointerShape pointerShapeOf(Qt::CursorShape shape)
+{
+    switch (shape) {
+    case Qt::SizeHorCursor:
+        return PointerShape::SizeWE;
+    case Qt::SizeVerCursor:
+        return PointerShape::SizeNS;
+    case Qt::SizeFDiagCursor:
+        return PointerShape::SizeNWSE;
+    case Qt::SizeBDiagCursor:
+        return PointerShape::SizeNESW;
+    default:
+        break;
+    }
+    return PointerShape::Arrow;
+}
+
+std::optional<ComponentKind> kindProperty_(const QWidget* widget)
+{
+    const QVariant value = widget->property(kindProperty);
+    if (!value.isValid())
+        return std::nullopt;
+    return static_cast<ComponentKind>(value.toInt());
+}
+
 }  // namespace
 
-QtDesignHost::QtDesignHost(QWidget* mainWindow, QWidget* designWindow, QWidget* designClient, Size mainFrame)
-    : mainWindow_(mainWindow), designWindow_(designWindow), designClient_(designClient), mainFrame_(mainFrame)
+// Turns the toolkit's events on the design window, the grey frame and the
+// design controls into reports to the logic.
+class QtDesignHost::Watcher final : public QObject {
+public:
+    explicit Watcher(QtDesignHost& host) : host_(host) {}
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        DesignEvents* sink = host_.events_;
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!sink || !widget)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return mousePressed(*sink, widget, static_cast<QMouseEvent*>(event));
+        case QEvent::KeyPress:
+            if (QWidget* control = host_.designControlOf(widget); control && kindProperty_(control) != ComponentKind::Label) {
+                sink->controlKeyPressed(refOf(control));
+                return true;
+            }
+            return false;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (QWidget* control = host_.designControlOf(widget)) {
+                const auto kind = kindProperty_(control);
+                if (kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox)
+                    sink->controlFocusChanged(refOf(control), event->type() == QEvent::FocusIn);
+            }
+            return false;
+        case QEvent::Resize:
+            if (widget == host_.design_.window)
+                sink->designWindowResized();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    // Buttons, radio buttons and check boxes report a click, after the
+    // toolkit has toggled their mark.
+    void clicked(QWidget* control)
+    {
+        if (host_.events_)
+            host_.events_->controlActivated(refOf(control));
+    }
+
+private:
+    bool mousePressed(DesignEvents& sink, QWidget* widget, QMouseEvent* event)
+    {
+        if (event->button() != Qt::LeftButton)
+            return false;
+        if (widget == host_.design_.client) {
+            // Only a free spot of the client area; a press that a control
+            // passed up to its parent is not one.
+            const QPoint at = event->position().toPoint();
+            if (host_.design_.client->childAt(at) == nullptr)
+                sink.designWindowPressed({at.x(), at.y()});
+            return false;
+        }
+        if (widget == host_.design_.shapeBox) {
+            sink.shapeBoxPressed();
+            return false;
+        }
+        QWidget* control = host_.designControlOf(widget);
+        if (!control)
+            return false;
+        const auto kind = kindProperty_(control);
+        if (kind == ComponentKind::Label) {
+            sink.controlActivated(refOf(control));
+            return true;  // a label press goes no further, not to the window below
+        }
+        if (kind == ComponentKind::EditBox)
+            sink.controlActivated(refOf(control));
+        return false;
+    }
+
+    QtDesignHost& host_;
+};
+
+QtDesignHost::QtDesignHost(const QtWorkbenchWidgets& widgets) : widgets_(widgets), watcher_(new Watcher(*this)) {}
+
+QtDesignHost::~QtDesignHost()
 {
+    delete watcher_;
+}
+
+void QtDesignHost::attachDesignWindow(const QtDesignWindowWidgets& design)
+{
+    design_ = design;
+    design_.client->installEventFilter(watcher_);
+    design_.shapeBox->installEventFilter(watcher_);
+    design_.window->installEventFilter(watcher_);
+    design_.shapeBox->setFocusPolicy(Qt::ClickFocus);
+}
+
+QWidget* QtDesignHost::designControlOf(QWidget* widget) const
+{
+    while (widget && design_.client && widget != design_.client) {
+        if (widget->parentWidget() == design_.client)
+            return kindProperty_(widget) ? widget : nullptr;
+        widget = widget->parentWidget();
+    }
+    return nullptr;
 }
 
 // --- reading ---------------------------------------------------------------
@@ -134,10 +263,8 @@ std::string QtDesignHost::caption(ControlRef control) const
         return utf8(label->text());
     if (auto* button = as<QAbstractButton>(control))
         return utf8(button->text());
-    if (auto* line = as<QLineEdit>(control))
-        return utf8(line->text());
-    if (auto* area = as<QPlainTextEdit>(control))
-        return utf8(area->toPlainText());
+    if (auto* box = as<DesignEditBox>(control))
+        return utf8(box->text());
     return utf8(widgetOf(control)->windowTitle());
 }
 
@@ -149,26 +276,29 @@ Rect QtDesignHost::bounds(ControlRef control) const
 
 std::string QtDesignHost::fontName(ControlRef control) const
 {
-    return utf8(widgetOf(control)->font().family());
+    const QVariant given = widgetOf(control)->property(fontNameProperty);
+    return utf8(given.isValid() ? given.toString() : widgetOf(control)->font().family());
 }
 
 int QtDesignHost::fontSize(ControlRef control) const
 {
-    return widgetOf(control)->font().pointSize();
+    const QVariant given = widgetOf(control)->property(fontSizeProperty);
+    return given.isValid() ? given.toInt() : widgetOf(control)->font().pointSize();
 }
 
 bool QtDesignHost::isMultiline(ControlRef control) const
 {
-    return as<QPlainTextEdit>(control) != nullptr;
+    auto* box = as<DesignEditBox>(control);
+    return box && box->isMultiline();
 }
 
 ScrollBarSetting QtDesignHost::scrollBars(ControlRef control) const
 {
-    auto* area = as<QPlainTextEdit>(control);
-    if (!area)
+    auto* box = as<DesignEditBox>(control);
+    if (!box)
         return ScrollBarSetting::None;
-    const bool vertical = area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
-    const bool horizontal = area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    const bool vertical = box->verticalPolicy() == Qt::ScrollBarAlwaysOn;
+    const bool horizontal = box->horizontalPolicy() == Qt::ScrollBarAlwaysOn;
     if (vertical && horizontal)
         return ScrollBarSetting::Both;
     if (vertical)
@@ -182,102 +312,132 @@ TextAlignment QtDesignHost::alignment(ControlRef control) const
 {
     if (auto* label = as<QLabel>(control))
         return fromQt(label->alignment());
-    if (auto* line = as<QLineEdit>(control))
-        return fromQt(line->alignment());
-    if (auto* area = as<QPlainTextEdit>(control))
-        return fromQt(area->document()->defaultTextOption().alignment());
+    if (auto* box = as<DesignEditBox>(control))
+        return fromQt(box->alignment());
     return TextAlignment::Left;
 }
 
 bool QtDesignHost::isPassword(ControlRef control) const
 {
-    auto* line = as<QLineEdit>(control);
-    return line && line->echoMode() == QLineEdit::Password;
+    auto* box = as<DesignEditBox>(control);
+    return box && box->isPassword();
 }
 
 bool QtDesignHost::isChecked(ControlRef control) const
 {
     auto* button = as<QAbstractButton>(control);
-    return button && button->isChecked();
+    return button && button->isCheckable() && button->isChecked();
 }
 
 std::string QtDesignHost::designWindowCaption() const
 {
-    return utf8(designWindow_->windowTitle());
+    return design_.window ? utf8(design_.window->windowTitle()) : std::string();
 }
 
 Size QtDesignHost::designWindowOuterSize() const
 {
-    return windowOuterSize(refOf(designWindow_));
+    if (!design_.window)
+        return {};
+    return {design_.window->width(), design_.window->height()};
 }
 
-// --- controls --------------------------------------------------------------
+// --- design controls ---------------------------------------------------------
 
-ControlRef QtDesignHost::control(std::string_view name) const
+QWidget* QtDesignHost::makeControl(ComponentKind kind)
 {
-    const QString wanted = text(name);
-    if (mainWindow_->objectName() == wanted)
-        return refOf(mainWindow_);
-    return refOf(mainWindow_->findChild<QWidget*>(wanted));
-}
-
-ControlRef QtDesignHost::designWindow() const
-{
-    return refOf(designWindow_);
-}
-
-ControlRef QtDesignHost::copyControl(ControlRef templateControl)
-{
-    QWidget* source = widgetOf(templateControl);
-    QWidget* parent = source->parentWidget();
-    QWidget* copy = nullptr;
-    if (auto* label = qobject_cast<QLabel*>(source)) {
-        auto* made = new QLabel(label->text(), parent);
-        made->setAlignment(label->alignment());
-        made->setFrameShape(label->frameShape());
-        copy = made;
-    } else if (auto* line = qobject_cast<QLineEdit*>(source)) {
-        auto* made = new QLineEdit(line->text(), parent);
-        made->setAlignment(line->alignment());
-        made->setEchoMode(line->echoMode());
-        copy = made;
-    } else if (auto* area = qobject_cast<QPlainTextEdit*>(source)) {
-        auto* made = new QPlainTextEdit(area->toPlainText(), parent);
-        made->setVerticalScrollBarPolicy(area->verticalScrollBarPolicy());
-        made->setHorizontalScrollBarPolicy(area->horizontalScrollBarPolicy());
-        copy = made;
-    } else if (auto* radio = qobject_cast<QRadioButton*>(source)) {
-        copy = new QRadioButton(radio->text(), parent);
-    } else if (auto* check = qobject_cast<QCheckBox*>(source)) {
-        copy = new QCheckBox(check->text(), parent);
-    } else if (auto* push = qobject_cast<QPushButton*>(source)) {
-        copy = new QPushButton(push->text(), parent);
-    } else {
-        copy = new QWidget(parent);
+    QWidget* parent = design_.client;
+    QWidget* made = nullptr;
+    switch (kind) {
+    case ComponentKind::Label: {
+        auto* label = new QLabel(parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        made = label;
+        break;
     }
-    copy->setGeometry(source->geometry());
-    copy->setFont(source->font());
-    copy->setPalette(source->palette());
-    copy->setAutoFillBackground(source->autoFillBackground());
-    copy->setEnabled(source->isEnabled());
-    copy->setVisible(!source->isHidden());
+    case ComponentKind::EditBox:
+        made = new DesignEditBox(parent);
+        break;
+    case ComponentKind::Button:
+        made = new QPushButton(parent);
+        break;
+    case ComponentKind::RadioButton: {
+        // The design shows each radio button's own modelled mark; the group
+        // is kept by the property edits, not by the toolkit.
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false);
+        made = radio;
+        break;
+    }
+    case ComponentKind::CheckBox:
+        made = new QCheckBox(parent);
+        break;
+    }
+    made->setProperty(kindProperty, kindIndex(kind));
+    made->hide();
+    return made;
+}
+
+void QtDesignHost::watch(QWidget* control, ComponentKind kind)
+{
+    control->installEventFilter(watcher_);
+    if (auto* box = dynamic_cast<DesignEditBox*>(control)) {
+        box->lineFace()->installEventFilter(watcher_);
+        box->areaFace()->installEventFilter(watcher_);
+        box->areaFace()->viewport()->installEventFilter(watcher_);
+    }
+    if (kind == ComponentKind::Button || kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox) {
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        QObject::connect(button, &QAbstractButton::clicked, watcher_, [this, button] { watcher_->clicked(button); });
+    }
+}
+
+void QtDesignHost::createTemplate(ComponentKind kind, std::string_view caption, Size size, std::string_view fontName,
+                                  int fontSize)
+{
+    if (!design_.client)
+        return;
+    QWidget* made = makeControl(kind);
+    made->resize(size.width, size.height);
+    setCaption(refOf(made), caption);
+    setFont(refOf(made), fontName, fontSize);
+    delete templates_[kindIndex(kind)];
+    templates_[kindIndex(kind)] = made;
+}
+
+ControlRef QtDesignHost::copyTemplate(ComponentKind kind)
+{
+    const auto found = templates_.find(kindIndex(kind));
+    if (found == templates_.end() || !found->second)
+        return {};
+    QWidget* source = found->second;
+    QWidget* copy = makeControl(kind);
+    copy->resize(source->size());
+    setCaption(refOf(copy), caption(refOf(source)));
+    setFont(refOf(copy), fontName(refOf(source)), fontSize(refOf(source)));
+    watch(copy, kind);
     return refOf(copy);
+}
+
+std::optional<ComponentKind> QtDesignHost::kindOf(ControlRef control) const
+{
+    return kindProperty_(widgetOf(control));
 }
 
 void QtDesignHost::move(ControlRef control, Rect r)
 {
-    widgetOf(control)->setGeometry(r.left, r.top, r.width, r.height);
-}
-
-Size QtDesignHost::clientSize(ControlRef control) const
-{
-    const QSize size = widgetOf(control)->contentsRect().size();
-    return {size.width(), size.height()};
+    const auto coordinate = [](int v) { return std::clamp(v, -largestDesignExtent, largestDesignExtent); };
+    const auto side = [](int v) { return std::clamp(v, 0, largestDesignExtent); };
+    widgetOf(control)->setGeometry(coordinate(r.left), coordinate(r.top), side(r.width), side(r.height));
 }
 
 void QtDesignHost::focus(ControlRef control)
 {
     widgetOf(control)->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtDesignHost::hasFocus(ControlRef control) const
+{
+    return widgetOf(control)->hasFocus();
 }
 
 void QtDesignHost::setTag(ControlRef control, std::string_view value)
@@ -296,9 +456,14 @@ void QtDesignHost::setVisible(ControlRef control, bool visible)
     widgetOf(control)->setVisible(visible);
 }
 
-void QtDesignHost::setDisabled(ControlRef control, bool disabled)
+void QtDesignHost::setEnabled(ControlRef control, bool enabled)
 {
-    widgetOf(control)->setEnabled(!disabled);
+    widgetOf(control)->setEnabled(enabled);
+}
+
+bool QtDesignHost::isEnabled(ControlRef control) const
+{
+    return widgetOf(control)->isEnabled();
 }
 
 void QtDesignHost::setCaption(ControlRef control, std::string_view value)
@@ -308,20 +473,21 @@ void QtDesignHost::setCaption(ControlRef control, std::string_view value)
         label->setText(caption);
     else if (auto* button = as<QAbstractButton>(control))
         button->setText(caption);
-    else if (auto* line = as<QLineEdit>(control))
-        line->setText(caption);
-    else if (auto* area = as<QPlainTextEdit>(control))
-        area->setPlainText(caption);
+    else if (auto* box = as<DesignEditBox>(control))
+        box->setText(caption);
     else
         widgetOf(control)->setWindowTitle(caption);
 }
 
 void QtDesignHost::setFont(ControlRef control, std::string_view name, int pointSize)
 {
-    QFont font = widgetOf(control)->font();
+    QWidget* widget = widgetOf(control);
+    widget->setProperty(fontNameProperty, text(name));
+    widget->setProperty(fontSizeProperty, pointSize);
+    QFont font = widget->font();
     font.setFamily(text(name));
-    font.setPointSize(pointSize);
-    widgetOf(control)->setFont(font);
+    font.setPointSize(std::clamp(pointSize, 1, largestDrawnPointSize));
+    widget->setFont(font);
 }
 
 void QtDesignHost::setLabelBorder(ControlRef control, LabelBorder border)
@@ -330,200 +496,266 @@ void QtDesignHost::setLabelBorder(ControlRef control, LabelBorder border)
         label->setFrameShape(border == LabelBorder::SingleLine ? QFrame::Box : QFrame::NoFrame);
 }
 
+LabelBorder QtDesignHost::labelBorder(ControlRef control) const
+{
+    auto* label = as<QLabel>(control);
+    return label && label->frameShape() == QFrame::Box ? LabelBorder::SingleLine : LabelBorder::None;
+}
+
 void QtDesignHost::setWhiteBackground(ControlRef control, bool white)
 {
     QWidget* widget = widgetOf(control);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, white ? QColor(Qt::white) : widget->parentWidget()->palette().color(QPalette::Window));
-    widget->setPalette(palette);
+    if (white) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        widget->setPalette(palette);
+    } else {
+        widget->setPalette(QPalette());
+    }
     widget->setAutoFillBackground(white);
+}
+
+bool QtDesignHost::hasWhiteBackground(ControlRef control) const
+{
+    const QWidget* widget = widgetOf(control);
+    return widget->autoFillBackground() && widget->palette().color(QPalette::Window) == QColor(Qt::white);
 }
 
 void QtDesignHost::setChecked(ControlRef control, bool checked)
 {
-    if (auto* button = as<QAbstractButton>(control)) {
-        button->setCheckable(true);
+    if (auto* button = as<QAbstractButton>(control); button && button->isCheckable())
         button->setChecked(checked);
-    }
 }
 
 void QtDesignHost::setMultiline(ControlRef control, bool multiline)
 {
-    // Qt keeps one-line and many-line editors apart; the many-line one wraps.
-    if (auto* area = as<QPlainTextEdit>(control))
-        area->setLineWrapMode(multiline ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (auto* box = as<DesignEditBox>(control))
+        box->setMultiline(multiline);
 }
 
 void QtDesignHost::setScrollBars(ControlRef control, ScrollBarSetting setting)
 {
-    auto* area = as<QPlainTextEdit>(control);
-    if (!area)
+    auto* box = as<DesignEditBox>(control);
+    if (!box)
         return;
     const bool vertical = setting == ScrollBarSetting::Vertical || setting == ScrollBarSetting::Both;
     const bool horizontal = setting == ScrollBarSetting::Horizontal || setting == ScrollBarSetting::Both;
-    area->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    area->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    box->setScrollBars(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff,
+                       horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void QtDesignHost::setAlignment(ControlRef control, TextAlignment value)
 {
     const Qt::Alignment horizontal = qtAlignment(value);
-    if (auto* label = as<QLabel>(control)) {
-        label->setAlignment(horizontal | (label->alignment() & Qt::AlignVertical_Mask));
-    } else if (auto* line = as<QLineEdit>(control)) {
-        line->setAlignment(horizontal | Qt::AlignVCenter);
-    } else if (auto* area = as<QPlainTextEdit>(control)) {
-        QTextOption option = area->document()->defaultTextOption();
-        option.setAlignment(horizontal);
-        area->document()->setDefaultTextOption(option);
+    if (auto* label = as<QLabel>(control))
+        label->setAlignment(horizontal | Qt::AlignVCenter);
+    else if (auto* box = as<DesignEditBox>(control))
+        box->setAlignment(horizontal);
+}
+
+void QtDesignHost::setInputMode(ControlRef control, InputMode mode)
+{
+    if (auto* box = as<DesignEditBox>(control))
+        box->setInputMode(mode == InputMode::Password, mode == InputMode::ReadOnly);
+}
+
+InputMode QtDesignHost::inputMode(ControlRef control) const
+{
+    auto* box = as<DesignEditBox>(control);
+    if (!box)
+        return InputMode::Normal;
+    if (box->isPassword())
+        return InputMode::Password;
+    return box->isReadOnly() ? InputMode::ReadOnly : InputMode::Normal;
+}
+
+void QtDesignHost::setDesignWindowCaption(std::string_view caption)
+{
+    if (design_.window)
+        design_.window->setWindowTitle(text(caption));
+}
+
+Size QtDesignHost::designWindowClientSize() const
+{
+    if (!design_.window)
+        return {};
+    const QSize size = design_.window->contentsRect().size();
+    return {size.width(), size.height()};
+}
+
+void QtDesignHost::setDesignWindowOuterSize(Size outer)
+{
+    if (design_.window)
+        design_.window->resize(std::max(outer.width, 0), std::max(outer.height, 0));
+}
+
+void QtDesignHost::focusShapeBox()
+{
+    if (design_.shapeBox)
+        design_.shapeBox->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtDesignHost::shapeBoxHasFocus() const
+{
+    return design_.shapeBox && design_.shapeBox->hasFocus();
+}
+
+// --- selector ----------------------------------------------------------------
+
+void QtDesignHost::addItem(std::string_view itemText, int value, std::optional<ComponentKind> kind)
+{
+    const QSignalBlocker quiet(widgets_.selector);
+    widgets_.selector->addItem(text(itemText), value);
+    const int added = widgets_.selector->count() - 1;
+    widgets_.selector->setItemData(added, kind ? kindIndex(*kind) : -1, kindRole);
+}
+
+void QtDesignHost::removeItem(int index)
+{
+    const QSignalBlocker quiet(widgets_.selector);
+    widgets_.selector->removeItem(index);
+}
+
+int QtDesignHost::itemCount() const
+{
+    return widgets_.selector->count();
+}
+
+std::string QtDesignHost::itemText(int index) const
+{
+    return utf8(widgets_.selector->itemText(index));
+}
+
+int QtDesignHost::itemValue(int index) const
+{
+    return widgets_.selector->itemData(index, valueRole).toInt();
+}
+
+std::optional<ComponentKind> QtDesignHost::itemKind(int index) const
+{
+    const QVariant kind = widgets_.selector->itemData(index, kindRole);
+    if (!kind.isValid() || kind.toInt() < 0 || kind.toInt() >= componentKindCount)
+        return std::nullopt;
+    return static_cast<ComponentKind>(kind.toInt());
+}
+
+void QtDesignHost::setItemText(int index, std::string_view itemText)
+{
+    const QSignalBlocker quiet(widgets_.selector);
+    widgets_.selector->setItemText(index, text(itemText));
+}
+
+int QtDesignHost::currentIndex() const
+{
+    return widgets_.selector->currentIndex();
+}
+
+void QtDesignHost::setCurrentIndex(int index)
+{
+    const QSignalBlocker quiet(widgets_.selector);
+    widgets_.selector->setCurrentIndex(index);
+}
+
+// --- sheet -------------------------------------------------------------------
+
+void QtDesignHost::setSheetSize(int rows, int columns)
+{
+    const QSignalBlocker quiet(widgets_.sheet);
+    widgets_.sheet->setRowCount(std::max(rows, 0));
+    widgets_.sheet->setColumnCount(std::max(columns, 0));
+}
+
+int QtDesignHost::sheetRowCount() const
+{
+    return widgets_.sheet->rowCount();
+}
+
+int QtDesignHost::sheetWidth() const
+{
+    return widgets_.sheet->width();
+}
+
+void QtDesignHost::setColumnWidth(int column, int width)
+{
+    widgets_.sheet->setColumnWidth(column, std::max(width, 0));
+}
+
+int QtDesignHost::columnWidth(int column) const
+{
+    return widgets_.sheet->columnWidth(column);
+}
+
+void QtDesignHost::setCell(int row, int column, std::string_view value)
+{
+    QTableWidget* sheet = widgets_.sheet;
+    if (row < 0 || row >= sheet->rowCount() || column < 0 || column >= sheet->columnCount())
+        return;
+    const QSignalBlocker quiet(sheet);
+    QTableWidgetItem* item = sheet->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        sheet->setItem(row, column, item);
     }
+    item->setText(text(value));
+    // Only the value cells below the header take typed text.
+    const bool editable = row > 0 && column == 1;
+    item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
-void QtDesignHost::setPassword(ControlRef control, bool password)
+std::string QtDesignHost::cell(int row, int column) const
 {
-    if (auto* line = as<QLineEdit>(control))
-        line->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    const QTableWidgetItem* item = widgets_.sheet->item(row, column);
+    return item ? utf8(item->text()) : std::string();
 }
 
-void QtDesignHost::setReadOnly(ControlRef control, bool readOnly)
+int QtDesignHost::currentSheetRow() const
 {
-    if (auto* line = as<QLineEdit>(control))
-        line->setReadOnly(readOnly);
-    else if (auto* area = as<QPlainTextEdit>(control))
-        area->setReadOnly(readOnly);
+    return widgets_.sheet->currentRow();
 }
 
-// --- combo box -------------------------------------------------------------
+// --- event list ----------------------------------------------------------------
 
-void QtDesignHost::comboAddItem(ControlRef combo, std::string_view itemText, int value)
+void QtDesignHost::setRowTicked(int row, bool ticked)
 {
-    const QSignalBlocker quiet(widgetOf(combo));
-    as<QComboBox>(combo)->addItem(text(itemText), value);
+    QTreeWidgetItem* item = widgets_.eventList->topLevelItem(row);
+    if (!item)
+        return;
+    const QSignalBlocker quiet(widgets_.eventList);
+    item->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+    // A blocked model still repaints only on the next update.
+    widgets_.eventList->viewport()->update();
 }
 
-void QtDesignHost::comboDeleteItem(ControlRef combo, int index)
+bool QtDesignHost::isRowTicked(int row) const
 {
-    const QSignalBlocker quiet(widgetOf(combo));
-    as<QComboBox>(combo)->removeItem(index);
+    const QTreeWidgetItem* item = widgets_.eventList->topLevelItem(row);
+    return item && item->checkState(0) == Qt::Checked;
 }
 
-int QtDesignHost::comboCount(ControlRef combo) const
+// --- status bar, toolbox -----------------------------------------------------
+
+void QtDesignHost::setStatusText(std::string_view value)
 {
-    return as<QComboBox>(combo)->count();
+    widgets_.statusSection->setText(text(value));
 }
 
-std::string QtDesignHost::comboText(ControlRef combo, int index) const
+std::string QtDesignHost::statusText() const
 {
-    return utf8(as<QComboBox>(combo)->itemText(index));
+    return utf8(widgets_.statusSection->text());
 }
-
-int QtDesignHost::comboValue(ControlRef combo, int index) const
-{
-    return as<QComboBox>(combo)->itemData(index).toInt();
-}
-
-void QtDesignHost::comboSetText(ControlRef combo, int index, std::string_view itemText)
-{
-    as<QComboBox>(combo)->setItemText(index, text(itemText));
-}
-
-int QtDesignHost::comboCurrent(ControlRef combo) const
-{
-    return as<QComboBox>(combo)->currentIndex();
-}
-
-void QtDesignHost::comboSetCurrent(ControlRef combo, int index)
-{
-    // Setting the current item from code raises no event.
-    const QSignalBlocker quiet(widgetOf(combo));
-    as<QComboBox>(combo)->setCurrentIndex(index);
-}
-
-// --- toolbox, pages, scroll bars, status bar -------------------------------
 
 int QtDesignHost::currentTool() const
 {
-    QListWidget* tools = toolList(mainWindow_);
-    return tools ? tools->currentRow() : 0;
+    return widgets_.tools->currentRow();
 }
 
 void QtDesignHost::setCurrentTool(int index)
 {
-    if (QListWidget* tools = toolList(mainWindow_))
-        tools->setCurrentRow(index);
+    widgets_.tools->setCurrentRow(index);
 }
 
-void QtDesignHost::setCurrentPage(int page)
-{
-    if (auto* pages = mainWindow_->findChild<QStackedWidget*>(QStringLiteral("选择夹")))
-        pages->setCurrentIndex(page);
-}
-
-int QtDesignHost::scrollPosition(ControlRef scrollBar) const
-{
-    return as<QScrollBar>(scrollBar)->value();
-}
-
-void QtDesignHost::setScrollPosition(ControlRef scrollBar, int position)
-{
-    as<QScrollBar>(scrollBar)->setValue(position);
-}
-
-void QtDesignHost::setScrollMaximum(ControlRef scrollBar, int maximum)
-{
-    as<QScrollBar>(scrollBar)->setMaximum(maximum);
-}
-
-void QtDesignHost::setStatusText(std::string_view value)
-{
-    if (QLabel* section = statusSection(mainWindow_))
-        section->setText(text(value));
-}
-
-void QtDesignHost::setStatusSectionWidth(int width)
-{
-    if (QLabel* section = statusSection(mainWindow_))
-        section->setFixedWidth(width);
-}
-
-// --- windows ---------------------------------------------------------------
-
-Size QtDesignHost::frameOf(const QWidget* window) const
-{
-    return window == mainWindow_ ? mainFrame_ : Size{};
-}
-
-Size QtDesignHost::windowOuterSize(ControlRef window) const
-{
-    const QWidget* widget = widgetOf(window);
-    const Size frame = frameOf(widget);
-    return {widget->width() + frame.width, widget->height() + frame.height};
-}
-
-void QtDesignHost::setWindowOuterSize(ControlRef window, Size size)
-{
-    QWidget* widget = widgetOf(window);
-    const Size frame = frameOf(widget);
-    widget->resize(size.width - frame.width, size.height - frame.height);
-}
-
-void QtDesignHost::setWindowCaption(ControlRef window, std::string_view caption)
-{
-    widgetOf(window)->setWindowTitle(text(caption));
-}
-
-void QtDesignHost::suspendRedraw(ControlRef window)
-{
-    widgetOf(window)->setUpdatesEnabled(false);
-}
-
-void QtDesignHost::resumeRedraw(ControlRef window)
-{
-    widgetOf(window)->setUpdatesEnabled(true);
-    widgetOf(window)->update();
-}
-
-// --- native side -----------------------------------------------------------
+// --- pointer and screen ------------------------------------------------------
 
 Point QtDesignHost::pointerPosition() const
 {
@@ -531,15 +763,9 @@ Point QtDesignHost::pointerPosition() const
     return {p.x(), p.y()};
 }
 
-Size QtDesignHost::screenSize() const
-{
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return {size.width(), size.height()};
-}
-
 ControlRef QtDesignHost::controlAtPointer() const
 {
-    return refOf(QApplication::widgetAt(QCursor::pos()));
+    return refOf(designControlOf(QApplication::widgetAt(QCursor::pos())));
 }
 
 Rect QtDesignHost::screenRect(ControlRef control) const
@@ -549,27 +775,39 @@ Rect QtDesignHost::screenRect(ControlRef control) const
     return {topLeft.x(), topLeft.y(), widget->width(), widget->height()};
 }
 
-Point QtDesignHost::screenToClient(ControlRef control, Point screenPoint) const
+void QtDesignHost::setPointerShape(PointerShape shape)
 {
-    const QPoint p = widgetOf(control)->mapFromGlobal(QPoint(screenPoint.x, screenPoint.y));
-    return {p.x(), p.y()};
-}
-
-void QtDesignHost::setPointerShape(ControlRef control, PointerShape shape)
-{
-    QWidget* widget = widgetOf(control);
+    if (!design_.window)
+        return;
     const QCursor cursor(cursorShape(shape));
-    widget->setCursor(cursor);
-    for (QWidget* child : widget->findChildren<QWidget*>())
+    design_.client->setCursor(cursor);
+    for (QWidget* child : design_.client->findChildren<QWidget*>())
         child->setCursor(cursor);
 }
 
-void QtDesignHost::waitDispatching(int milliseconds)
+PointerShape QtDesignHost::pointerShape() const
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) {
-        const int left = milliseconds - static_cast<int>(clock.elapsed());
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, std::max(left, 1));
-    }
+    return design_.client ? pointerShapeOf(design_.client->cursor().shape()) : PointerShape::Arrow;
+}
+
+Size QtDesignHost::screenSize() const
+{
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return {size.width(), size.height()};
+}
+
+bool QtDesignHost::isEditingText() const
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || designControlOf(focused))
+        return false;
+    if (auto* line = qobject_cast<QLineEdit*>(focused))
+        return !line->isReadOnly();
+    if (auto* area = qobject_cast<QPlainTextEdit*>(focused))
+        return !area->isReadOnly();
+    if (auto* rich = qobject_cast<QTextEdit*>(focused))
+        return !rich->isReadOnly();
+    if (auto* combo = qobject_cast<QComboBox*>(focused))
+        return combo->isEditable();
+    return qobject_cast<QAbstractSpinBox*>(focused) != nullptr;
 }

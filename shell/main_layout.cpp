@@ -118,8 +118,3 @@ void onRightSplitterDragged(WorkbenchGeometry& g, int before, int after, int out
     g.horizontalScroll.width += d;
     g.filler.left += d;
 }
-
-SizeLimits trackingLimits(Size startOuter, Size screen)
-{
-    return {{startOuter.width - 550, startOuter.height - 580}, screen};
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/design_reader.h"
+#include "host/host_types.h"
 
 // The main window's arrangement as plain rectangles, and the rules that keep
 // it in shape when the window is resized or a splitter is dragged. The Qt
@@ -62,12 +62,3 @@ void layoutMainWindow(WorkbenchGeometry& geometry, Size outer, Size client);
 // edge) to `after`; the handler clamps the move and places the splitter.
 void onLeftSplitterDragged(WorkbenchGeometry& geometry, int before, int after, int outerHeight);
 void onRightSplitterDragged(WorkbenchGeometry& geometry, int before, int after, int outerWidth);
-
-// The outer sizes the user may track the main window between, fixed once at
-// start-up from the window's size then and the screen's.
-struct SizeLimits {
-    Size minimum;
-    Size maximum;
-    friend bool operator==(const SizeLimits&, const SizeLimits&) = default;
-};
-SizeLimits trackingLimits(Size startOuter, Size screen);

@@ -1,16 +1,27 @@
 #include "shell/main_window.h"
 
+#include "document/event_rows.h"
+#include "document/startup_sequence.h"
 #include "host/qt_design_host.h"
+#include "host/qt_input_device.h"
+#include "properties/event_list.h"
+#include "properties/property_edits.h"
 #include "shell/about_text.h"
 #include "shell/code_view.h"
+#include "shell/design_area.h"
 #include "shell/page_button.h"
 #include "shell/page_switch.h"
 #include "shell/splitter_bar.h"
 #include "shell/toolbox.h"
-#include "surface/design_window.h"
-#include "surface/shape_box.h"
+#include "shell/design_window.h"
+#include "shell/shape_box.h"
+#include "surface/design_surface.h"
 
+#include <QAbstractItemDelegate>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -40,11 +51,6 @@ T* named(T* widget, const char* name)
     widget->setObjectName(QString::fromUtf8(name));
     return widget;
 }
-
-constexpr std::array<const char*, 16> eventRows = {
-    "鼠标左键单击", "鼠标左键按下", "鼠标左键放开", "鼠标左键双击", "鼠标右键按下", "鼠标右键放开",
-    "鼠标右键双击", "按下某键",     "放开某键",     "获得焦点",     "失去焦点",     "尺寸被改变",
-    "鼠标进入组件", "鼠标离开组件", "鼠标在组件上移动", "鼠标滚轮被滚动"};
 
 }  // namespace
 
@@ -81,7 +87,9 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document(designDocument
     statusBar->setSizeGripEnabled(false);
     // The page control reaches under it; nothing of the page may show through.
     statusBar->setAutoFillBackground(true);
-    codeView->onCopied = [this] { statusSection->setText(QString::fromUtf8(copiedHint)); };
+    codeView->onCopied = [this] {
+        statusSection->setText(QString::fromUtf8(copiedHint.data(), static_cast<qsizetype>(copiedHint.size())));
+    };
 
     const WorkbenchGeometry designed = designedGeometry();
     applyGeometry(designed);
@@ -99,9 +107,23 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document(designDocument
     move(50, 50);
     const Size client = clientFromOuter({1089, 630});
     resize(client.width, client.height);
+
+    host = std::make_unique<QtDesignHost>(
+        QtWorkbenchWidgets{this, selector, sheet, eventList, statusSection, toolbox->tools()});
+    surface = std::make_unique<DesignSurface>(document, *host);
+    host->setEventsSink(surface.get());
+    inputDevice = std::make_unique<QtInputDevice>(*surface);
+    wireDesignPage();
+
+    // The window's "created" handler.
+    runStartupSequence(document, *this, *host, surface->refresh());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The design controls report to the surface until they go.
+    host->setEventsSink(nullptr);
+}
 
 void MainWindow::buildDesignPage(QWidget* page)
 {
@@ -121,8 +143,9 @@ void MainWindow::buildDesignPage(QWidget* page)
     eventList->setHeaderLabels({QStringLiteral("欲绑定的事件")});
     eventList->setRootIsDecorated(false);
     eventList->header()->setStretchLastSection(false);
-    for (const char* row : eventRows) {
-        auto* item = new QTreeWidgetItem(eventList, {QString::fromUtf8(row)});
+    for (const EventRow& row : eventRows) {
+        auto* item = new QTreeWidgetItem(
+            eventList, {QString::fromUtf8(row.listText.data(), static_cast<qsizetype>(row.listText.size()))});
         item->setCheckState(0, Qt::Unchecked);
     }
 
@@ -138,10 +161,72 @@ void MainWindow::buildDesignPage(QWidget* page)
     rightSplitter->onDragged = [this](int before, int after) { splitterDragged(rightSplitter, before, after); };
 }
 
-void MainWindow::attachDesignWindow(DesignWindow* window)
+void MainWindow::wireDesignPage()
 {
-    designWindow = window;
-    host = std::make_unique<QtDesignHost>(this, window, window->clientArea(), mainFrameAllowance);
+    PropertyPage& page = surface->page();
+    QObject::connect(selector, &QComboBox::activated, this, [this] { surface->showSelectedEntry(); });
+    // An edit is finished when its editor closes (Return, Tab, leaving the
+    // cell); the sheet is rebuilt once the editor is gone.
+    QObject::connect(sheet->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+                     [&page] { applySheetEdits(page); }, Qt::QueuedConnection);
+    QObject::connect(sheet, &QTableWidget::currentCellChanged, this, [&page] { showPropertyHint(page); });
+    QObject::connect(eventList, &QTreeWidget::itemChanged, this, [this, &page](QTreeWidgetItem* item, int) {
+        storeEventFlag(page, eventList->indexOfTopLevelItem(item), item->checkState(0) == Qt::Checked ? 1 : 0);
+    });
+}
+
+void MainWindow::loadDesignWindow()
+{
+    designWindow = new DesignWindow;
+    const DesignArea area{shapeBox, horizontalScroll, verticalScroll};
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    embedDesignWindow(*designWindow, area, {screen.width(), screen.height()});
+    connectDesignScrolling(area);
+    host->attachDesignWindow({designWindow, designWindow->clientArea(), shapeBox});
+}
+
+void MainWindow::setToolIcons()
+{
+    toolbox->setToolIcons();
+}
+
+void MainWindow::setTopSplitterWidth(int width)
+{
+    topSplitter->resize(width, topSplitter->height());
+}
+
+int MainWindow::selectorHeight() const
+{
+    return selector->height();
+}
+
+int MainWindow::sheetHeight() const
+{
+    return sheet->height();
+}
+
+void MainWindow::setSideSplitterHeights(int height)
+{
+    leftSplitter->resize(leftSplitter->width(), height);
+    rightSplitter->resize(rightSplitter->width(), height);
+}
+
+void MainWindow::setTrackingLimits(Size minimumOuter, Size maximumOuter)
+{
+    const Size minimum = clientFromOuter(minimumOuter);
+    const Size maximum = clientFromOuter(maximumOuter);
+    setMinimumSize(minimum.width, minimum.height);
+    setMaximumSize(maximum.width, maximum.height);
+}
+
+void MainWindow::setUpCodeView()
+{
+    codeView->setUpCodeView();
+}
+
+void MainWindow::startInputDevice()
+{
+    inputDevice->start();
 }
 
 Size MainWindow::outerSize() const
@@ -197,14 +282,6 @@ void MainWindow::applyGeometry(const WorkbenchGeometry& g)
     sheet->setColumnWidth(1, g.sheetValueColumnWidth);
     eventList->setColumnWidth(0, g.eventColumnWidth);
     statusSection->setFixedWidth(g.statusSectionWidth);
-}
-
-void MainWindow::sizeLimitHook(const SizeLimits& limits)
-{
-    const Size minimum = clientFromOuter(limits.minimum);
-    const Size maximum = clientFromOuter(limits.maximum);
-    setMinimumSize(minimum.width, minimum.height);
-    setMaximumSize(maximum.width, maximum.height);
 }
 
 void MainWindow::layoutMainWindow()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/design_reader.h"
+#include "host/design_host.h"
 #include "shell/main_layout.h"
 
 #include <QWidget>
@@ -10,8 +10,10 @@
 struct DesignDocument;
 class CodeView;
 class DesignWindow;
+class DesignSurface;
 class PageButton;
 class QtDesignHost;
+class QtInputDevice;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -24,10 +26,10 @@ class ShapeBox;
 class SplitterBar;
 class Toolbox;
 
-// The tool's main window with every control on it, placed where it was
-// designed; each control carries its Chinese name as its object name. The
-// start-up sequence then brings the design window and the rest to life.
-class MainWindow final : public QWidget {
+// The tool's main window with every control on it at its place; each control
+// carries its Chinese name as its object name. Creating it runs the start-up
+// sequence, which brings the design window and the rest to life.
+class MainWindow final : public QWidget, public WorkbenchRole {
 public:
     explicit MainWindow(DesignDocument& document);
     ~MainWindow() override;
@@ -61,7 +63,21 @@ public:
     // Set by the start-up sequence once the design window is embedded.
     DesignWindow* designWindow = nullptr;
     std::unique_ptr<QtDesignHost> host;
-    void attachDesignWindow(DesignWindow* window);
+    std::unique_ptr<DesignSurface> surface;
+    std::unique_ptr<QtInputDevice> inputDevice;
+
+    // WorkbenchRole
+    Size mainWindowOuterSize() const override { return outerSize(); }
+    void setMainWindowOuterSize(Size outer) override { setOuterSize(outer); }
+    void loadDesignWindow() override;
+    void setToolIcons() override;
+    void setTopSplitterWidth(int width) override;
+    int selectorHeight() const override;
+    int sheetHeight() const override;
+    void setSideSplitterHeights(int height) override;
+    void setTrackingLimits(Size minimum, Size maximum) override;
+    void setUpCodeView() override;
+    void startInputDevice() override;
 
     Size outerSize() const;
     void setOuterSize(Size outer);
@@ -71,9 +87,6 @@ public:
     WorkbenchGeometry geometryNow() const;
     void applyGeometry(const WorkbenchGeometry& geometry);
 
-    // Keeps the user from tracking the window outside these outer sizes.
-    void sizeLimitHook(const SizeLimits& limits);
-
     // The size-change handler: the floor, then the layout rules.
     void layoutMainWindow();
 
@@ -82,5 +95,6 @@ protected:
 
 private:
     void buildDesignPage(QWidget* page);
+    void wireDesignPage();
     void splitterDragged(SplitterBar* splitter, int before, int after);
 };

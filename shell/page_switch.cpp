@@ -37,9 +37,9 @@ void setDesignControlsEnabled(MainWindow& w, bool enabled)
     w.sheet->setEnabled(enabled);
 }
 
-void setStatusHint(MainWindow& w, const char* hint)
+void setStatusHint(MainWindow& w, std::string_view hint)
 {
-    w.statusSection->setText(QString::fromUtf8(hint));
+    w.statusSection->setText(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ TEST(GenerateProgram, WindowSizeAndResizableFlag)
     } cases[] = {
         {R"("outerWidth": 325, "outerHeight": 212)", "(318, 182, (screenwidth - 318) / 2, (screenheight - 182) / 2)",
          "width=False, height=False"},
-        {R"("outerWidth": 5, "outerHeight": 0, "resizable": "真")", "(-2, -30, (screenwidth - -2) / 2",
+        // The design window is never smaller than its frame.
+        {R"("outerWidth": 5, "outerHeight": 0, "resizable": "真")", "(0, 0, (screenwidth - 0) / 2",
          "width=True, height=True"},
         {R"("resizable": "是")", "(340, 220,", "width=False, height=False"},
     };

@@ -1,5 +1,6 @@
 #include "tools/design_json.h"
 
+#include "document/registry.h"
 #include "document/vocabulary.h"
 
 #include <QJsonArray>
@@ -120,9 +121,13 @@ Error readWindow(const QJsonValue& value, LoadedDesign& design)
     DesignDocument& document = design.document;
     Error e;
     if (e.empty()) e = readText(window, "name", "window.name", document.windowName);
-    if (e.empty()) e = readText(window, "caption", "window.caption", design.host.windowCaption);
-    if (e.empty()) e = readInt(window, "outerWidth", "window.outerWidth", design.host.windowOuterSize.width);
-    if (e.empty()) e = readInt(window, "outerHeight", "window.outerHeight", design.host.windowOuterSize.height);
+    std::string caption = design.host.designWindowCaption();
+    Size outer = design.host.designWindowOuterSize();
+    if (e.empty()) e = readText(window, "caption", "window.caption", caption);
+    if (e.empty()) e = readInt(window, "outerWidth", "window.outerWidth", outer.width);
+    if (e.empty()) e = readInt(window, "outerHeight", "window.outerHeight", outer.height);
+    design.host.setDesignWindowCaption(caption);
+    design.host.setDesignWindowOuterSize(outer);
     if (e.empty()) e = readText(window, "resizable", "window.resizable", document.windowResizable);
     if (e.empty()) e = readEvents(window, "window.events", document.windowRecord.events);
     // The window's left click can never be ticked.
@@ -135,15 +140,10 @@ void applyRecordToControl(ComponentKind kind, const ComponentRecord& record, Mem
 {
     using namespace vocabulary;
     const std::string& bars = record.scrollBars;
-    control.scrollBars = bars == scrollVertical     ? ScrollBarSetting::Vertical
-                         : bars == scrollHorizontal ? ScrollBarSetting::Horizontal
-                         : bars == scrollBoth       ? ScrollBarSetting::Both
-                                                    : ScrollBarSetting::None;
+    control.scrollBars = scrollBarControl(bars);
     control.multiline = isYes(record.multiline) || control.scrollBars != ScrollBarSetting::None;
-    control.alignment = record.alignment == alignCenter  ? TextAlignment::Center
-                        : record.alignment == alignRight ? TextAlignment::Right
-                                                         : TextAlignment::Left;
-    control.password = record.inputMode == inputPassword;
+    control.alignment = alignmentControl(record.alignment);
+    control.inputMode = inputModeControl(record.inputMode);
     control.checked = (kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox) && isYes(record.checked);
 }
 
@@ -169,18 +169,10 @@ Error readComponent(const QJsonValue& value, int index, LoadedDesign& design)
     if (!kind)
         return fieldError(where + ".kind", "unknown kind \"" + word + "\"");
 
-    DesignDocument& document = design.document;
-    const std::int32_t number = ++document.createdCount;
-    std::vector<std::string>& tags = document.kindTags[kindIndex(*kind)];
-    tags.push_back(std::to_string(number));
-    const int ordinal = static_cast<int>(tags.size());
-    ComponentRecord record = defaultRecord(*kind, number, ordinal);
-    document.selectorTexts.push_back(record.name + " (" + std::string(kindWord(*kind)) + ")");
-
-    MemoryControl control;
-    control.tag = tags.back();
-    control.caption = templateCaption(*kind);
-    control.bounds = {0, 0, templateWidth(*kind), templateHeight(*kind)};
+    const ControlRef made = createComponent(design.document, design.host, *kind);
+    MemoryControl& control = design.host.at(made);
+    ComponentRecord& record = design.document.componentRecords.back();
+    control.visible = true;
 
     auto field = [&](const char* key) { return where + "." + key; };
     Error e;
@@ -204,8 +196,7 @@ Error readComponent(const QJsonValue& value, int index, LoadedDesign& design)
         return e;
 
     applyRecordToControl(*kind, record, control);
-    document.componentRecords.push_back(std::move(record));
-    design.host.addControl(std::move(control));
+    design.document.selectorTexts.back() = record.name + selectorSuffix(*kind);
     return {};
 }
 
@@ -214,6 +205,7 @@ Error readComponent(const QJsonValue& value, int index, LoadedDesign& design)
 std::string loadDesignJson(std::string_view json, LoadedDesign& design)
 {
     setInitialWindowProperties(design.document);
+    createDesignTemplates(design.host);
 
     QJsonParseError parseError;
     const QJsonDocument parsed =

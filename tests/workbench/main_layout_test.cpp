@@ -1,5 +1,6 @@
 // The main window's layout rules on plain rectangles.
 
+#include "document/startup_sequence.h"
 #include "shell/main_layout.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 
 #include "codegen/generate_program.h"
 #include "document/design_document.h"
-#include "document/startup_sequence.h"
 #include "host/memory_host.h"
 #include "host/qt_design_host.h"
 #include "shell/code_view.h"
@@ -11,8 +10,8 @@
 #include "shell/page_button.h"
 #include "shell/splitter_bar.h"
 #include "shell/toolbox.h"
-#include "surface/design_window.h"
-#include "surface/shape_box.h"
+#include "shell/design_window.h"
+#include "shell/shape_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,7 +46,6 @@ protected:
     void SetUp() override
     {
         window = std::make_unique<MainWindow>(document);
-        runStartupSequence(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -66,8 +64,8 @@ protected:
     std::string expectedProgram()
     {
         MemoryHost memory;
-        memory.windowCaption = designWindow().windowTitle().toStdString();
-        memory.windowOuterSize = {designWindow().width(), designWindow().height()};
+        memory.setDesignWindowCaption(designWindow().windowTitle().toStdString());
+        memory.setDesignWindowOuterSize({designWindow().width(), designWindow().height()});
         return generateProgram(document, memory);
     }
 
@@ -363,8 +361,6 @@ TEST_F(Workbench, DesignWindowRefusesToClose)
 TEST_F(Workbench, DesignWindowResizesWithTheMouse)
 {
     DesignWindow& dw = designWindow();
-    int sizeChanges = 0;
-    dw.onSizeChanged = [&] { ++sizeChanges; };
     const struct {
         QPoint grip;
         QPoint drag;
@@ -382,8 +378,10 @@ TEST_F(Workbench, DesignWindowResizesWithTheMouse)
         EXPECT_EQ(dw.clientArea()->size(), c.client);
         EXPECT_EQ(dw.size(), c.client + QSize(7, 30));
         EXPECT_EQ(dw.pos(), QPoint(12, 12));
+        // The window entry is current: its 宽度 and 高度 rows follow at once.
+        EXPECT_EQ(window->sheet->item(5, 1)->text(), QString::number(c.client.width()));
+        EXPECT_EQ(window->sheet->item(6, 1)->text(), QString::number(c.client.height()));
     }
-    EXPECT_GE(sizeChanges, 3);
 }
 
 // --- scrolling -------------------------------------------------------------------

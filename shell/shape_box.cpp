@@ -1,4 +1,4 @@
-#include "surface/shape_box.h"
+#include "shell/shape_box.h"
 
 #include <QWheelEvent>
 

@@ -1,7 +1,7 @@
-#include "surface/design_area.h"
+#include "shell/design_area.h"
 
-#include "surface/design_window.h"
-#include "surface/shape_box.h"
+#include "shell/design_window.h"
+#include "shell/shape_box.h"
 
 #include <QScrollBar>
 
@@ -11,9 +11,10 @@ void embedDesignWindow(DesignWindow& window, const DesignArea& area, Size screen
     window.move(DesignWindow::pinnedPosition);
     const QSize allowance = window.size() - window.clientSize();
     window.resize(allowance + QSize(initialDesignClientSize.width, initialDesignClientSize.height));
-    area.shapeBox->resize(allowance + QSize(screen.width, screen.height) + QSize(30, 30));
-    area.horizontal->setMaximum(area.shapeBox->width() - 400);
-    area.vertical->setMaximum(area.shapeBox->height() - 400);
+    const Size box = shapeBoxSizeFor({allowance.width(), allowance.height()}, screen);
+    area.shapeBox->resize(box.width, box.height);
+    area.horizontal->setMaximum(scrollMaximumFor(area.shapeBox->width()));
+    area.vertical->setMaximum(scrollMaximumFor(area.shapeBox->height()));
     window.show();
 }
 

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 // The window being designed. It lives inside the design page's shape box and
 // draws its own frame and title bar, so its outer size always exceeds its
 // client area by the same 7 x 30 pixels the generator takes off. It stays
@@ -24,9 +22,6 @@ public:
     // The frame is the contents margins, so this holds even before the first
     // resize event has reached a hidden window.
     QSize clientSize() const { return contentsRect().size(); }
-
-    // Runs after every size change (the property sheet follows it).
-    std::function<void()> onSizeChanged;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

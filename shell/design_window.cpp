@@ -1,4 +1,6 @@
-#include "surface/design_window.h"
+#include "shell/design_window.h"
+
+#include "host/host_types.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -22,7 +24,9 @@ DesignWindow::DesignWindow() : client_(new QWidget(this))
     setWindowTitle(QStringLiteral("Quillform_DesignWindow"));
     setMouseTracking(true);
     setContentsMargins(borderLeft, titleBottom, borderRight, borderBottom);
-    setMinimumSize(borderLeft + borderRight + 3 * buttonWidth, titleBottom + borderBottom);
+    // Any client size the property sheet can ask for, down to none at all.
+    setMinimumSize(borderLeft + borderRight, titleBottom + borderBottom);
+    setMaximumSize(largestDesignExtent + borderLeft + borderRight, largestDesignExtent + titleBottom + borderBottom);
 }
 
 QRect DesignWindow::captionButton(int fromRight) const
@@ -82,8 +86,6 @@ void DesignWindow::paintEvent(QPaintEvent*)
 void DesignWindow::resizeEvent(QResizeEvent*)
 {
     client_->setGeometry(contentsRect());
-    if (onSizeChanged)
-        onSizeChanged();
 }
 
 void DesignWindow::moveEvent(QMoveEvent*)

@@ -1,20 +1,10 @@
 #pragma once
 
-#include "host/design_reader.h"
+#include "surface/design_scrolling.h"
 
 class DesignWindow;
 class QScrollBar;
 class ShapeBox;
-
-// The design window's initial client area.
-inline constexpr Size initialDesignClientSize{340, 220};
-
-// Vertical position change per wheel notch.
-inline constexpr int wheelStep = 25;
-
-// Shape box position for a scroll bar position.
-inline int shapeBoxTopFor(int verticalPosition) { return -verticalPosition; }
-inline int shapeBoxLeftFor(int horizontalPosition) { return 188 - horizontalPosition; }
 
 // The pieces of the design page that hold and scroll the design window.
 struct DesignArea {

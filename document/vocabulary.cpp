@@ -1,0 +1,64 @@
+#include "document/vocabulary.h"
+
+namespace vocabulary {
+
+std::string_view storedFlag(std::string_view typed)
+{
+    return isYes(typed) ? yes : no;
+}
+
+std::string_view storedAlignment(std::string_view typed)
+{
+    if (typed == alignCenter || typed == "中")
+        return alignCenter;
+    if (typed == alignRight || typed == "右")
+        return alignRight;
+    return alignLeft;
+}
+
+std::string_view storedScrollBars(std::string_view typed)
+{
+    if (typed == scrollVertical)
+        return scrollVertical;
+    if (typed == scrollHorizontal)
+        return scrollHorizontal;
+    if (typed == scrollBoth || typed == "横纵")
+        return scrollBoth;
+    return scrollNone;
+}
+
+std::string_view storedInputMode(std::string_view typed)
+{
+    if (typed == inputPassword || typed == "密码")
+        return inputPassword;
+    if (typed == inputReadOnly || typed == "只读" || typed == "只读输入")
+        return inputReadOnly;
+    return inputNormal;
+}
+
+TextAlignment alignmentControl(std::string_view stored)
+{
+    if (stored == alignCenter)
+        return TextAlignment::Center;
+    if (stored == alignRight)
+        return TextAlignment::Right;
+    return TextAlignment::Left;
+}
+
+ScrollBarSetting scrollBarControl(std::string_view stored)
+{
+    if (stored == scrollVertical)
+        return ScrollBarSetting::Vertical;
+    if (stored == scrollHorizontal)
+        return ScrollBarSetting::Horizontal;
+    if (stored == scrollBoth)
+        return ScrollBarSetting::Both;
+    return ScrollBarSetting::None;
+}
+
+InputMode inputModeControl(std::string_view stored)
+{
+    return stored == inputPassword ? InputMode::Password : InputMode::ReadOnly;
+}
+
+}  // namespace vocabulary

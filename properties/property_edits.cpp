@@ -1,0 +1,323 @@
+#include "properties/property_edits.h"
+
+#include "document/status_texts.h"
+#include "document/vocabulary.h"
+#include "properties/property_sheet.h"
+#include "properties/sheet_rows.h"
+
+#include <array>
+#include <limits>
+#include <string>
+
+namespace {
+
+using namespace vocabulary;
+
+struct Hint {
+    std::string_view label;
+    std::string_view hint;
+};
+
+constexpr std::array<Hint, 8> hints = {{
+    {"是否选中", " 属性：是否选中    取值范围[真,假]"},
+    {"是否禁止", " 属性：是否禁止    取值范围[真,假]"},
+    {"窗口可调", " 属性：窗口可调    取值范围[真,假]"},
+    {"滚动条", " 属性：滚动条    取值范围[纵,横,纵横]"},
+    {"允许多行", " 属性：允许多行    取值范围[真,假]"},
+    {"对齐方式", " 属性：对齐方式    取值范围[左对齐,居中,右对齐]"},
+    {"输入方式", " 属性：输入方式    取值范围[正常输入,密码输入,只读方式]"},
+    {"字体", " 属性：字体名称    字体的全称,一般不建议修改这里!"},
+}};
+
+// The typed texts of the rows below the header, by the field each row edits.
+class TypedRows {
+public:
+    TypedRows(const DesignHost& host, std::optional<ComponentKind> kind) : host_(host), rows_(sheetRows(kind)) {}
+
+    std::string text(SheetField field) const
+    {
+        const int row = rowOf(field);
+        return row > 0 ? host_.cell(row, 1) : std::string();
+    }
+    std::int32_t number(SheetField field) const { return lenientNumber(text(field)); }
+    int rowOf(SheetField field) const
+    {
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (rows_[i].field == field)
+                return static_cast<int>(i) + 1;
+        return -1;
+    }
+
+private:
+    const DesignHost& host_;
+    std::span<const SheetRow> rows_;
+};
+
+void applyWindow(PropertyPage& page, const TypedRows& typed)
+{
+    DesignDocument& document = page.document;
+    DesignHost& host = page.host;
+    document.windowName = typed.text(SheetField::Name);
+    document.windowResizable = storedFlag(typed.text(SheetField::Resizable));
+    host.setDesignWindowCaption(typed.text(SheetField::Caption));
+    document.windowTop = typed.number(SheetField::Top);
+    document.windowLeft = typed.number(SheetField::Left);
+    // The typed size is the client area's; the frame comes on top of it.
+    const Size outer = host.designWindowOuterSize();
+    const Size client = host.designWindowClientSize();
+    const std::int64_t width = std::int64_t{outer.width} - client.width + typed.number(SheetField::Width);
+    host.setDesignWindowOuterSize({static_cast<int>(std::clamp<std::int64_t>(width, 0, std::numeric_limits<int>::max())),
+                                   outer.height});
+    const Size outerNow = host.designWindowOuterSize();
+    const Size clientNow = host.designWindowClientSize();
+    const std::int64_t height = std::int64_t{outerNow.height} - clientNow.height + typed.number(SheetField::Height);
+    host.setDesignWindowOuterSize(
+        {outerNow.width, static_cast<int>(std::clamp<std::int64_t>(height, 0, std::numeric_limits<int>::max()))});
+}
+
+// Rows 1 to 8 of every component kind: name, caption, geometry, font.
+void applyCommonRows(DesignHost& host, ControlRef control, ComponentRecord& record, const TypedRows& typed)
+{
+    record.name = typed.text(SheetField::Name);
+    host.setCaption(control, typed.text(SheetField::Caption));
+    host.move(control, {typed.number(SheetField::Left), typed.number(SheetField::Top), typed.number(SheetField::Width),
+                        typed.number(SheetField::Height)});
+    host.setFont(control, typed.text(SheetField::FontName), typed.number(SheetField::FontSize));
+}
+
+void applyAlignment(DesignHost& host, ControlRef control, ComponentRecord& record, const TypedRows& typed)
+{
+    record.alignment = storedAlignment(typed.text(SheetField::Alignment));
+    host.setAlignment(control, alignmentControl(record.alignment));
+}
+
+void applyEditBox(DesignHost& host, ControlRef control, ComponentRecord& record, const TypedRows& typed)
+{
+    const std::string_view bars = storedScrollBars(typed.text(SheetField::ScrollBars));
+    if (bars != scrollNone) {
+        // A scroll bar needs several lines: the multi-line row says so too.
+        host.setCell(typed.rowOf(SheetField::Multiline), 1, yes);
+        host.setMultiline(control, true);
+        host.setScrollBars(control, scrollBarControl(bars));
+        record.multiline = yes;
+        record.scrollBars = bars;
+    } else {
+        host.setMultiline(control, false);
+        host.setScrollBars(control, ScrollBarSetting::None);
+        record.multiline = no;
+        record.scrollBars = scrollNone;
+    }
+    applyAlignment(host, control, record, typed);
+    if (isYes(typed.text(SheetField::Multiline))) {
+        host.setMultiline(control, true);
+        record.multiline = yes;
+    } else {
+        host.setMultiline(control, false);
+        record.scrollBars = scrollNone;
+        record.multiline = no;
+    }
+    record.inputMode = storedInputMode(typed.text(SheetField::InputMode));
+    host.setInputMode(control, inputModeControl(record.inputMode));
+    record.disabled = storedFlag(typed.text(SheetField::Disabled));
+}
+
+// All radio buttons of the design form one group, deleted ones included.
+void applyRadioChecked(PropertyPage& page, ControlRef control, ComponentRecord& record, const TypedRows& typed)
+{
+    DesignHost& host = page.host;
+    if (!isYes(typed.text(SheetField::Checked))) {
+        record.checked = no;
+        host.setChecked(control, false);
+        return;
+    }
+    for (const std::string& tag : tagsOf(page.document, ComponentKind::RadioButton)) {
+        const ControlRef radio = host.findByTag(tag);
+        ComponentRecord* radioRecord = recordByNumber(page.document, numberFromTag(tag));
+        if (!radio || !radioRecord)
+            continue;
+        const bool edited = radio == control;
+        host.setChecked(radio, edited);
+        radioRecord->checked = edited ? yes : no;
+    }
+}
+
+void applyComponent(PropertyPage& page, ComponentKind kind, const TypedRows& typed)
+{
+    DesignHost& host = page.host;
+    const auto k = static_cast<std::size_t>(kindIndex(kind));
+    const ControlRef control = page.sheet.shownControls[k];
+    if (!control)
+        return;
+    ComponentRecord* record = recordByNumber(page.document, numberFromTag(host.tag(control)));
+    if (!record)
+        return;
+    applyCommonRows(host, control, *record, typed);
+    switch (kind) {
+    case ComponentKind::Label:
+        applyAlignment(host, control, *record, typed);
+        break;
+    case ComponentKind::EditBox:
+        applyEditBox(host, control, *record, typed);
+        break;
+    case ComponentKind::Button:
+        record->disabled = typed.text(SheetField::Disabled);
+        break;
+    case ComponentKind::RadioButton:
+        record->disabled = typed.text(SheetField::Disabled);
+        applyRadioChecked(page, control, *record, typed);
+        break;
+    case ComponentKind::CheckBox:
+        record->disabled = typed.text(SheetField::Disabled);
+        record->checked = storedFlag(typed.text(SheetField::Checked));
+        host.setChecked(control, isYes(record->checked));
+        break;
+    }
+}
+
+bool isAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Code points outside ASCII that Python does not take in a name: blanks,
+// punctuation and symbols of the blocks a Chinese user meets. Letters and
+// ideographs are taken.
+bool isNonAsciiNameCharacter(char32_t c)
+{
+    if (c < 0xA0)
+        return false;
+    if (c <= 0xBF)
+        return c == 0xAA || c == 0xB5 || c == 0xB7 || c == 0xBA;
+    if (c == 0xD7 || c == 0xF7)
+        return false;
+    if (c >= 0x2000 && c <= 0x206F)  // general punctuation and blanks
+        return c == 0x203F || c == 0x2040 || c == 0x2054 || c == 0x2071 || c == 0x207F;
+    if (c >= 0x2190 && c <= 0x2BFF)  // arrows, maths, technical, boxes, shapes
+        return false;
+    if (c >= 0x3000 && c <= 0x303F)  // CJK symbols and punctuation
+        return (c >= 0x3005 && c <= 0x3007) || (c >= 0x3021 && c <= 0x302F) || (c >= 0x3031 && c <= 0x3035) ||
+               (c >= 0x3038 && c <= 0x303C);
+    if (c >= 0xFE10 && c <= 0xFE6F)  // vertical and small forms
+        return c == 0xFE33 || c == 0xFE34 || (c >= 0xFE4D && c <= 0xFE4F);
+    if (c == 0xFEFF || (c >= 0xFFF0 && c <= 0xFFFF))
+        return false;
+    if (c >= 0xFF00 && c <= 0xFF65)  // full-width forms: letters and digits only
+        return (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || c == 0xFF3F ||
+               (c >= 0xFF41 && c <= 0xFF5A);
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return false;
+    if (c >= 0xE000 && c <= 0xF8FF)  // private use
+        return false;
+    return true;
+}
+
+// Decodes one UTF-8 sequence; false on a malformed one.
+bool nextCodePoint(std::string_view text, std::size_t& at, char32_t& c)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || at + static_cast<std::size_t>(extra) >= text.size())
+        return false;
+    c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int i = 1; i <= extra; ++i) {
+        const unsigned char next = byte(at + static_cast<std::size_t>(i));
+        if ((next & 0xC0) != 0x80)
+            return false;
+        c = (c << 6) | (next & 0x3F);
+    }
+    at += static_cast<std::size_t>(extra) + 1;
+    return true;
+}
+
+}  // namespace
+
+std::int32_t lenientNumber(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    std::int64_t value = 0;
+    constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+        value = std::min(value * 10 + (text[at] - '0'), limit);
+    if (negative)
+        return static_cast<std::int32_t>(std::max(-value, std::int64_t{std::numeric_limits<std::int32_t>::min()}));
+    return static_cast<std::int32_t>(std::min(value, limit - 1));
+}
+
+bool isUsableName(std::string_view name)
+{
+    static constexpr std::array<std::string_view, 35> keywords = {
+        "False",  "None",   "True",    "and",      "as",       "assert", "async",  "await",    "break",
+        "class",  "continue", "def",   "del",      "elif",     "else",   "except", "finally",  "for",
+        "from",   "global", "if",      "import",   "in",       "is",     "lambda", "nonlocal", "not",
+        "or",     "pass",   "raise",   "return",   "try",      "while",  "with",   "yield"};
+    if (name.empty())
+        return false;
+    for (std::string_view keyword : keywords)
+        if (name == keyword)
+            return false;
+    std::size_t at = 0;
+    bool first = true;
+    while (at < name.size()) {
+        char32_t c = 0;
+        if (!nextCodePoint(name, at, c))
+            return false;
+        const bool ok = c == '_' || isAsciiLetter(c) || (!first && c >= '0' && c <= '9') ||
+                        isNonAsciiNameCharacter(c);
+        if (!ok)
+            return false;
+        first = false;
+    }
+    return true;
+}
+
+std::string_view propertyHint(std::string_view rowLabel)
+{
+    for (const Hint& entry : hints)
+        if (entry.label == rowLabel)
+            return entry.hint;
+    return {};
+}
+
+void applySheetEdits(PropertyPage& page)
+{
+    DesignHost& host = page.host;
+    const int current = host.currentIndex();
+    if (current < 0)
+        return;
+    const std::optional<ComponentKind> kind = current == 0 ? std::nullopt : host.itemKind(current);
+    if (current > 0 && !kind)
+        return;
+    // A sheet showing another entry's rows (there is none yet) is not read.
+    if (host.sheetRowCount() != static_cast<int>(sheetRows(kind).size()) + 1)
+        return;
+
+    const TypedRows typed(host, kind);
+    if (kind)
+        applyComponent(page, *kind, typed);
+    else
+        applyWindow(page, typed);
+
+    const std::string name = typed.text(SheetField::Name);
+    host.setItemText(current, name + selectorSuffix(kind));
+    // The window's name is also a parameter beside self.
+    const bool usable = isUsableName(name) && (kind || name != "self");
+    if (usable)
+        showDefaultHint(host);
+    else
+        host.setStatusText(unusableNameHint);
+    showSelectedEntry(page);
+}
+
+void showPropertyHint(PropertyPage& page)
+{
+    const DesignHost& host = page.host;
+    const int row = host.currentSheetRow();
+    if (row < 0 || row >= host.sheetRowCount())
+        return;
+    const std::string_view hint = propertyHint(host.cell(row, 0));
+    if (!hint.empty())
+        page.host.setStatusText(hint);
+}
