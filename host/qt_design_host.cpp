@@ -506,8 +506,9 @@ void QtDesignHost::setWhiteBackground(ControlRef control, bool white)
 {
     QWidget* widget = widgetOf(control);
     if (white) {
+        // Buttons fill with the button colour, not the window colour.
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(widget->backgroundRole(), Qt::white);
         widget->setPalette(palette);
     } else {
         widget->setPalette(QPalette());
@@ -518,7 +519,7 @@ void QtDesignHost::setWhiteBackground(ControlRef control, bool white)
 bool QtDesignHost::hasWhiteBackground(ControlRef control) const
 {
     const QWidget* widget = widgetOf(control);
-    return widget->autoFillBackground() && widget->palette().color(QPalette::Window) == QColor(Qt::white);
+    return widget->autoFillBackground() && widget->palette().color(widget->backgroundRole()) == QColor(Qt::white);
 }
 
 void QtDesignHost::setChecked(ControlRef control, bool checked)
