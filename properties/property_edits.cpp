@@ -5,6 +5,7 @@
 #include "properties/property_sheet.h"
 #include "properties/sheet_rows.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -65,14 +66,12 @@ void applyWindow(PropertyPage& page, const TypedRows& typed)
     // The typed size is the client area's; the frame comes on top of it.
     const Size outer = host.designWindowOuterSize();
     const Size client = host.designWindowClientSize();
-    const std::int64_t width = std::int64_t{outer.width} - client.width + typed.number(SheetField::Width);
-    host.setDesignWindowOuterSize({static_cast<int>(std::clamp<std::int64_t>(width, 0, std::numeric_limits<int>::max())),
-                                   outer.height});
-    const Size outerNow = host.designWindowOuterSize();
-    const Size clientNow = host.designWindowClientSize();
-    const std::int64_t height = std::int64_t{outerNow.height} - clientNow.height + typed.number(SheetField::Height);
-    host.setDesignWindowOuterSize(
-        {outerNow.width, static_cast<int>(std::clamp<std::int64_t>(height, 0, std::numeric_limits<int>::max()))});
+    const auto outerFor = [](int outerNow, int clientNow, std::int32_t typed) {
+        const std::int64_t wanted = std::int64_t{outerNow} - clientNow + typed;
+        return static_cast<int>(std::clamp<std::int64_t>(wanted, 0, std::numeric_limits<int>::max()));
+    };
+    host.setDesignWindowOuterSize({outerFor(outer.width, client.width, typed.number(SheetField::Width)),
+                                   outerFor(outer.height, client.height, typed.number(SheetField::Height))});
 }
 
 // Rows 1 to 8 of every component kind: name, caption, geometry, font.
