@@ -66,8 +66,8 @@ void applyWindow(PropertyPage& page, const TypedRows& typed)
     // The typed size is the client area's; the frame comes on top of it.
     const Size outer = host.designWindowOuterSize();
     const Size client = host.designWindowClientSize();
-    const auto outerFor = [](int outerNow, int clientNow, std::int32_t typed) {
-        const std::int64_t wanted = std::int64_t{outerNow} - clientNow + typed;
+    const auto outerFor = [](int outerNow, int clientNow, std::int32_t wantedClient) {
+        const std::int64_t wanted = std::int64_t{outerNow} - clientNow + wantedClient;
         return static_cast<int>(std::clamp<std::int64_t>(wanted, 0, std::numeric_limits<int>::max()));
     };
     host.setDesignWindowOuterSize({outerFor(outer.width, client.width, typed.number(SheetField::Width)),
