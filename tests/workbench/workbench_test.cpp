@@ -476,7 +476,7 @@ TEST_F(Workbench, ResizingLaysTheWindowOut)
     EXPECT_EQ(window->eventList->geometry(), QRect(1, 525, 178, 294));
     EXPECT_EQ(window->eventList->columnWidth(0), 179 - 26);
     EXPECT_EQ(window->toolbox->geometry(), QRect(1484 - 141, 0, 141, 861 - 42));
-    EXPECT_EQ(window->codeView->geometry(), QRect(1, 22, 1482, 820));
+    EXPECT_EQ(window->codeView->geometry(), QRect(0, 22, 1484, 820));
 }
 
 void dragSplitter(SplitterBar* splitter, int dx, const std::function<void()>& beforeRelease = {})
