@@ -2,6 +2,7 @@
 
 #include "document/design_document.h"
 #include "document/startup_sequence.h"
+#include "shell/application_setup.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main()
     char programName[] = "quillform";
     char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
+    prepareApplication(application);
 
     DesignDocument document;
     MainWindow window(document);
