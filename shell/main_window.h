@@ -24,8 +24,8 @@ class ShapeBox;
 class SplitterBar;
 class Toolbox;
 
-// The tool's main window with every control on it, placed where it was
-// designed; each control carries its Chinese name as its object name. The
+// The tool's main window with every control on it, each at its starting
+// place; each control carries its Chinese name as its object name. The
 // start-up sequence then brings the design window and the rest to life.
 class MainWindow final : public QWidget {
 public:
