@@ -2,6 +2,7 @@
 // the entry that runs it.
 
 #include "document/program_entry.h"
+#include "shell/application_setup.h"
 #include "shell/program_host.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main()
     char programName[] = "quillform";
     char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
+    prepareApplication(application);
 
     QtProgramHost host;
     return runProgram(host);

@@ -2,6 +2,8 @@
 
 #include <Qsci/qscilexerpython.h>
 
+#include <QMouseEvent>
+
 #include <string>
 
 namespace {
@@ -28,7 +30,15 @@ int lineNumberMarginWidth(int lineCount)
 CodeView::CodeView(QWidget* parent) : QsciScintilla(parent)
 {
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { fitLineNumberMargin(); });
-    connect(this, &QsciScintillaBase::SCN_DOUBLECLICK, this, [this](int, int, int) { copyAllCode(); });
+}
+
+void CodeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QsciScintilla::mouseDoubleClickEvent(event);
+    // Scintilla reports double-clicks on the text only, not on the margin;
+    // the status bar promises a copy wherever the view is double-clicked.
+    if (event->button() == Qt::LeftButton)
+        copyAllCode();
 }
 
 void CodeView::setUpCodeView()
@@ -63,9 +73,15 @@ void CodeView::setUpCodeView()
     setTabWidth(4);
     setBackspaceUnindents(true);
 
-    // Only the default style gets the font; the lexer's styles keep theirs.
-    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, "微软雅黑");
-    SendScintilla(SCI_STYLESETSIZE, STYLE_DEFAULT, 10);
+    // Every style, the lexer's included: left alone, comments keep QScintilla's
+    // serif face and strings its monospace one. The name goes in as UTF-8
+    // bytes, as QScintilla's own font setters pass family names through
+    // Latin-1 and turn a Chinese name into question marks. Bold stays where
+    // the lexer put it.
+    for (unsigned long style = 0; style <= STYLE_MAX; ++style) {
+        SendScintilla(SCI_STYLESETFONT, style, codeFontFamily);
+        SendScintilla(SCI_STYLESETSIZE, style, codeFontSize);
+    }
 
     // The program is UTF-8 text, so the view must read its bytes as UTF-8.
     setUtf8(true);

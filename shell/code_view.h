@@ -5,6 +5,12 @@
 #include <functional>
 #include <string_view>
 
+// The family and point size of every style of the code view. The family is
+// rarely installed; prepareApplication lets it fall back to
+// simplifiedChineseFace.
+inline constexpr const char* codeFontFamily = "微软雅黑";
+inline constexpr long codeFontSize = 10;
+
 // The code page's view of the generated program: read-only, coloured by the
 // Python lexer, line numbers in margin 0.
 class CodeView final : public QsciScintilla {
@@ -28,6 +34,10 @@ public:
 
     // Called after copyAllCode put the text on the clipboard.
     std::function<void()> onCopied;
+
+protected:
+    // Any left double-click, on the text or on the margins, copies everything.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // Margin 0's width for a text of this many lines: ten pixels per digit, plus ten.

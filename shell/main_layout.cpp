@@ -77,9 +77,20 @@ void layoutMainWindow(WorkbenchGeometry& g, Size outer, Size client)
     g.verticalScroll.height = CH - 58;
     g.filler.left = g.horizontalScroll.left + g.horizontalScroll.width;
     g.filler.top = g.verticalScroll.top + g.verticalScroll.height;
-    g.codeView = {1, 22, W - 18, H - 80};
+    // The whole width of the client area: the code page hides the page
+    // control beneath it, down to the status bar.
+    g.codeView = {0, 22, CW, H - 80};
     g.statusSectionWidth = W - 370;
     placeEventList(g, H);
+
+    // A toolbox dragged wide on a large window would, once the window
+    // shrinks, reach over the left splitter and out past the window's left
+    // edge, taking its splitter out of reach. It gives way as a drag of its
+    // splitter to the far left would.
+    if (g.rightSplitter.left < std::max(0, g.leftSplitter.left + g.leftSplitter.width)) {
+        onRightSplitterDragged(g, g.rightSplitter.left, 0, W);
+        g.rightSplitter.left = g.toolbox.left - 2;
+    }
 }
 
 void onLeftSplitterDragged(WorkbenchGeometry& g, int before, int after, int outerHeight)
@@ -106,10 +117,18 @@ void onRightSplitterDragged(WorkbenchGeometry& g, int before, int after, int out
 {
     int d = after - before;
     const int L = g.leftSplitter.left;
+    const int narrowestPosition = outerWidth - 162;
     if (after < L + 400)
         d = (L + 400) - before;
     else if (g.toolbox.width - d < 142)
-        d = (outerWidth - 162) - before;
+        d = narrowestPosition - before;
+    // The left splitter stays put when the window shrinks, so the 400 pixels
+    // can be more than the window has left of it. Rather than push the
+    // toolbox out of the window or leave it no width, the splitter then
+    // stops where a too narrow toolbox stops.
+    const int splitterAfter = g.verticalScroll.left + d + 15;
+    if (g.toolbox.width - d < 1 || splitterAfter < 0)
+        d = narrowestPosition - before;
 
     g.toolbox.width -= d;
     g.toolbox.left += d;

@@ -7,7 +7,7 @@
 // side reads the rectangles off its widgets, runs a rule and writes them back,
 // so every rule can be checked here without a screen.
 
-// The rules were drawn for a window whose frame adds 16 x 39 pixels to its
+// The rules count on a window whose frame adds 16 x 39 pixels to its
 // client area. Qt sizes the client area, and the frame a window manager adds
 // varies (a bare X server adds none), so the outer size is always taken as
 // the client size plus this allowance.

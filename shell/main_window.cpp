@@ -77,7 +77,7 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document(designDocument
     aboutBox->setPlainText(QString::fromUtf8(aboutText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     aboutBox->setGeometry(376, 249, 448, 312);
 
-    // Designed hidden: the tool starts on the design page.
+    // Hidden at first: the tool starts on the design page.
     codeView = named(new CodeView(this), "代码编辑框");
     codeView->hide();
 

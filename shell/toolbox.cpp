@@ -12,6 +12,9 @@ constexpr std::array<const char*, 6> toolNames = {"指针", "标签", "编辑框
 
 Toolbox::Toolbox(QWidget* parent) : QToolBox(parent), tools_(new QListWidget)
 {
+    // The page header is drawn on the toolbox's own background, and the
+    // shape box lies beneath the toolbox; without a fill it shows through.
+    setAutoFillBackground(true);
     tools_->setIconSize({16, 16});
     // The items' trailing blanks are padding, not something to scroll to.
     tools_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,6 +7,8 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,7 +32,7 @@ TEST(MainWindowFloor, ShrunkWindowIsLaidOutForTheFloor)
     const WorkbenchGeometry g = laidOutAt(flooredOuterSize({700, 400}));
     // Client 784 x 446.
     EXPECT_EQ(g.toolbox, (Rect{643, 0, 141, 404}));
-    EXPECT_EQ(g.codeView, (Rect{1, 22, 782, 405}));
+    EXPECT_EQ(g.codeView, (Rect{0, 22, 784, 405}));
     EXPECT_EQ(g.pageControl, (Rect{0, 23, 800, 467}));
     EXPECT_EQ(g.eventList, (Rect{1, 410, 178, 294}));
     EXPECT_EQ(g.statusSectionWidth, 430);
@@ -48,7 +50,7 @@ TEST(MainWindowLayout, StartSizePlacesEveryControl)
     EXPECT_EQ(g.horizontalScroll, (Rect{181, 688, 736, 15}));
     EXPECT_EQ(g.verticalScroll, (Rect{916, 0, 15, 688}));
     EXPECT_EQ(g.filler, (Rect{917, 688, 15, 15}));
-    EXPECT_EQ(g.codeView, (Rect{1, 22, 1071, 705}));
+    EXPECT_EQ(g.codeView, (Rect{0, 22, 1073, 705}));
     EXPECT_EQ(g.statusSectionWidth, 719);
     EXPECT_EQ(g.eventList, (Rect{1, 410, 178, 294}));
     EXPECT_EQ(g.eventColumnWidth, 153);
@@ -74,9 +76,9 @@ TEST(MainWindowLayout, RightColumnFollowsTheWidth)
         int statusSectionWidth;
     };
     const Case cases[] = {
-        {800, 643, 627, 447, 782, 430},
-        {1089, 932, 916, 736, 1071, 719},
-        {1920, 1763, 1747, 1567, 1902, 1550},
+        {800, 643, 627, 447, 784, 430},
+        {1089, 932, 916, 736, 1073, 719},
+        {1920, 1763, 1747, 1567, 1904, 1550},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outerWidth);
@@ -234,6 +236,162 @@ TEST(RightSplitterDrag, EndsOnePixelRightOfTheClampPosition)
     g = start;
     onRightSplitterDragged(g, start.rightSplitter.left, 1080, 1089);
     EXPECT_EQ(g.rightSplitter.left, 928);
+}
+
+// --- the toolbox stays in the window -------------------------------------------
+
+WorkbenchGeometry draggedLeft(WorkbenchGeometry g, int to, int outerHeight = 785)
+{
+    onLeftSplitterDragged(g, g.leftSplitter.left, to, outerHeight);
+    return g;
+}
+
+WorkbenchGeometry draggedRight(WorkbenchGeometry g, int to, int outerWidth)
+{
+    onRightSplitterDragged(g, g.rightSplitter.left, to, outerWidth);
+    return g;
+}
+
+// The toolbox and its splitter lie within a client area this wide, the
+// toolbox with some width left.
+testing::AssertionResult toolboxInside(const WorkbenchGeometry& g, int clientWidth)
+{
+    const Rect t = g.toolbox;
+    const Rect s = g.rightSplitter;
+    if (t.width > 0 && t.left >= 0 && t.left + t.width <= clientWidth && s.left >= 0 &&
+        s.left + s.width <= clientWidth)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "toolbox " << t.left << " + " << t.width << ", its splitter at " << s.left
+                                       << ", client width " << clientWidth;
+}
+
+TEST(RightSplitterDrag, KeepsTheToolboxInsideWhereverTheLeftSplitterStands)
+{
+    struct Case {
+        const char* what;
+        WorkbenchGeometry start;   // laid out at 1089 x 785 unless said otherwise
+        int outerWidth;            // the window is then laid out at this width
+        int after;
+        Rect toolbox;              // left, width; top and height are not checked
+        int splitterLeft;
+    };
+    const WorkbenchGeometry atStart = laidOutAt({1089, 785});
+    const WorkbenchGeometry leftFarRightOn1920 = draggedLeft(laidOutAt({1920, 785}), 5000);  // stops at 1361
+    const WorkbenchGeometry leftFarRightOn1089 = draggedLeft(atStart, 5000);                 // stops at 530
+    const Case cases[] = {
+        // The 400-pixel rule as it always was, even where it leaves a narrow toolbox.
+        {"ordinary", atStart, 1089, 800, {802, 0, 271, 0}, 801},
+        {"400 right of the left splitter", atStart, 1089, 300, {582, 0, 491, 0}, 581},
+        {"narrow but inside", leftFarRightOn1089, 1000, 700, {932, 0, 52, 0}, 931},
+        {"too narrow a toolbox", atStart, 1089, 1000, {929, 0, 144, 0}, 928},
+        // The left splitter stays at 1361 when the window shrinks to 800:
+        // 400 right of it is outside the window, so the too-narrow stop applies.
+        {"400 right is outside", leftFarRightOn1920, 800, 300, {640, 0, 144, 0}, 639},
+        {"400 right is outside, dragged right", leftFarRightOn1920, 800, 700, {640, 0, 144, 0}, 639},
+        {"400 right is outside, dragged past the edge", leftFarRightOn1920, 800, 900, {640, 0, 144, 0}, 639},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WorkbenchGeometry laidOut = laidOutAt({c.outerWidth, 785}, c.start);
+        const WorkbenchGeometry g = draggedRight(laidOut, c.after, c.outerWidth);
+        EXPECT_EQ(g.toolbox.left, c.toolbox.left);
+        EXPECT_EQ(g.toolbox.width, c.toolbox.width);
+        EXPECT_EQ(g.rightSplitter.left, c.splitterLeft);
+        EXPECT_TRUE(toolboxInside(g, clientFromOuter({c.outerWidth, 785}).width));
+    }
+}
+
+TEST(MainWindowLayout, WideToolboxGivesWayWhenTheWindowShrinks)
+{
+    // Dragged as far left as it goes on a full-width window: 400 right of
+    // the left splitter at 180, so the toolbox is 1322 wide.
+    const WorkbenchGeometry wide = draggedRight(laidOutAt({1920, 785}), 0, 1920);
+    ASSERT_EQ(wide.toolbox.left, 582);
+    ASSERT_EQ(wide.toolbox.width, 1322);
+    const struct {
+        int outerWidth;
+        int toolboxLeft;
+        int toolboxWidth;
+    } cases[] = {
+        {1800, 462, 1322},  // still right of the left splitter: left alone
+        {1400, 582, 802},   // would cover the left splitter: back to 400 right of it
+        {1300, 582, 702},   // would leave the window
+        {800, 582, 202},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outerWidth);
+        const WorkbenchGeometry g = laidOutAt({c.outerWidth, 785}, wide);
+        EXPECT_EQ(g.toolbox.left, c.toolboxLeft);
+        EXPECT_EQ(g.toolbox.width, c.toolboxWidth);
+        EXPECT_EQ(g.toolbox.left + g.toolbox.width, clientFromOuter({c.outerWidth, 785}).width);
+        // The scroll bars and the filler go along, as after any resize.
+        EXPECT_EQ(g.rightSplitter.left, g.toolbox.left - 2);
+        EXPECT_EQ(g.verticalScroll.left, g.toolbox.left - 16);
+        EXPECT_EQ(g.horizontalScroll.left + g.horizontalScroll.width, g.verticalScroll.left + 1);
+        EXPECT_EQ(g.filler.left, g.verticalScroll.left + 1);
+    }
+}
+
+// Every way the splitters can be left, at every window size the tracking
+// limits allow, then every kind of drag of the right splitter: the toolbox
+// never leaves the window and never loses its width.
+TEST(ToolboxInsideTheWindow, AtEverySizeAndSplitterPosition)
+{
+    const Size screen{1920, 1080};
+    const SizeLimits limits = trackingLimits({1089, 785}, screen);
+    std::vector<Size> sizes;
+    for (int width : {limits.minimum.width, 799, 800, 801, 950, 1089, 1300, 1600, 1919, limits.maximum.width})
+        for (int height : {limits.minimum.height, 485, 785, limits.maximum.height})
+            sizes.push_back(flooredOuterSize({width, height}));
+
+    // Splitter positions as drags and resizes leave them, and the left
+    // splitter set directly anywhere, out of the window included.
+    std::vector<std::pair<std::string, WorkbenchGeometry>> starts;
+    for (int bigWidth : {800, 1089, 1920}) {
+        const WorkbenchGeometry big = laidOutAt({bigWidth, 785});
+        const std::string on = " on " + std::to_string(bigWidth);
+        for (int left : {0, 300, 700, 1200, 5000}) {
+            const WorkbenchGeometry placed = draggedLeft(big, left);
+            starts.emplace_back("left to " + std::to_string(left) + on, placed);
+            for (int right : {0, 5000})
+                starts.emplace_back("left to " + std::to_string(left) + ", right to " + std::to_string(right) + on,
+                                    draggedRight(placed, right, bigWidth));
+        }
+        for (int right : {0, 5000})
+            starts.emplace_back("right to " + std::to_string(right) + " then left far right" + on,
+                                draggedLeft(draggedRight(big, right, bigWidth), 5000));
+    }
+    for (int left : {-900, -1, 178, 530, 784, 1361, 1904, 2500}) {
+        WorkbenchGeometry g = laidOutAt({1920, 785});
+        g.leftSplitter.left = left;
+        starts.emplace_back("left set to " + std::to_string(left), g);
+    }
+
+    std::vector<std::string> failures;
+    const auto at = [](Size outer) { return " at " + std::to_string(outer.width) + " x " + std::to_string(outer.height); };
+    const auto check = [&](const WorkbenchGeometry& g, Size outer, const std::string& how) {
+        const testing::AssertionResult inside = toolboxInside(g, clientFromOuter(outer).width);
+        if (!inside)
+            failures.push_back(how + at(outer) + ": " + inside.message());
+    };
+    for (const auto& [what, start] : starts) {
+        for (Size outer : sizes) {
+            const WorkbenchGeometry laidOut = laidOutAt(outer, start);
+            check(laidOut, outer, what);
+            const int L = laidOut.leftSplitter.left;
+            const int W = outer.width;
+            const int CW = clientFromOuter(outer).width;
+            for (int after : {-5000, 0, 300, L + 399, L + 400, L + 401, W - 163, W - 162, W - 161, CW, W, 5000}) {
+                const std::string how = what + ", laid out" + at(outer) + ", right dragged to " + std::to_string(after);
+                const WorkbenchGeometry dragged = draggedRight(laidOut, after, W);
+                check(dragged, outer, how);
+                for (Size next : {outer, mainWindowFloor, screen})
+                    check(laidOutAt(next, dragged), next, how + ", then laid out again");
+            }
+        }
+    }
+    EXPECT_TRUE(failures.empty()) << failures.size() << " cases, the first: "
+                                  << (failures.empty() ? std::string() : failures.front());
 }
 
 }  // namespace

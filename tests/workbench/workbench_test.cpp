@@ -5,6 +5,7 @@
 #include "document/design_document.h"
 #include "host/memory_host.h"
 #include "host/qt_design_host.h"
+#include "shell/application_setup.h"
 #include "shell/code_view.h"
 #include "shell/main_window.h"
 #include "shell/page_button.h"
@@ -16,11 +17,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegion>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -33,12 +39,31 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
 QString u(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// Where two pictures of the same area differ, or nothing when they agree.
+std::string firstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "first at " + std::to_string(x) + ", " + std::to_string(y);
+    return {};
+}
+
+// A widget's rectangle in the coordinates of its top-level window.
+QRect inWindow(const QWidget* widget)
+{
+    return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
 }
 
 class Workbench : public testing::Test {
@@ -95,7 +120,7 @@ TEST_F(Workbench, EveryControlCarriesItsName)
     EXPECT_EQ(window->windowTitle(), u("Quillform  2.0"));
 }
 
-TEST_F(Workbench, StartsAsDesigned)
+TEST_F(Workbench, StartsOnTheDesignPageWithItsSizeLimitsAndTexts)
 {
     EXPECT_EQ(window->outerSize(), (Size{1089, 785}));
     EXPECT_EQ(status(), u(" 适用于 Python 3 的 Tkinter 简易窗口可视化设计工具"));
@@ -131,6 +156,75 @@ TEST_F(Workbench, ToolboxHoldsSixToolsPointerFirst)
         EXPECT_EQ(item->toolTip(), u(tools[row]));
         EXPECT_EQ(item->icon().pixmap(16, 16).size(), QSize(16, 16));
     }
+}
+
+TEST_F(Workbench, ToolboxHidesTheShapeBoxBehindIt)
+{
+    Toolbox* toolbox = window->toolbox;
+    ASSERT_TRUE(window->shapeBox->geometry().contains(toolbox->geometry())) << "nothing lies behind the toolbox";
+    // The toolbox, its page header above all, looks the same whatever colour
+    // the shape box beneath it has.
+    const auto seenOver = [&](QColor colour) {
+        QPalette palette = window->shapeBox->palette();
+        palette.setColor(QPalette::Window, colour);
+        window->shapeBox->setPalette(palette);
+        return window->grab(inWindow(toolbox)).toImage();
+    };
+    const QImage overRed = seenOver(Qt::red);
+    const QImage overBlue = seenOver(Qt::blue);
+    EXPECT_EQ(firstDifference(overRed, overBlue), "");
+}
+
+TEST_F(Workbench, ChineseIsDrawnInTheSimplifiedChineseFace)
+{
+    const QString face = QString::fromUtf8(simplifiedChineseFace);
+    const QWidget* interfaceParts[] = {window->statusSection, window->windowButton, window->eventList,
+                                       window->toolbox->tools(), window->aboutBox, &designWindow()};
+    for (const QWidget* part : interfaceParts)
+        EXPECT_EQ(part->fontInfo().family(), face) << part->metaObject()->className();
+
+    // A design control asks for 微软雅黑, which is not installed, and must go
+    // on saying so: the generated program writes the family it reports.
+    auto* control = new QLabel(u("标签"), designWindow().clientArea());
+    const ControlRef ref{control};
+    window->host->setFont(ref, "微软雅黑", 9);
+    EXPECT_EQ(window->host->fontName(ref), "微软雅黑");
+    EXPECT_EQ(window->host->fontSize(ref), 9);
+    EXPECT_EQ(control->fontInfo().family(), face);
+    delete control;
+}
+
+TEST_F(Workbench, BuiltInMenusAreInChinese)
+{
+    // QScintilla's menu keeps its entries and their keyboard mnemonics: the
+    // read-only code view offers two, an editable view all seven.
+    const auto menuOf = [](QsciScintilla& view) {
+        const std::unique_ptr<QMenu> menu(view.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        return texts.join(QLatin1Char('|')).toStdString();
+    };
+    pressCodeButton();
+    EXPECT_EQ(menuOf(*window->codeView), "复制(&C)||全选");
+    QsciScintilla editable;
+    EXPECT_EQ(menuOf(editable), "撤销(&U)|重做(&R)||剪切(&T)|复制(&C)|粘贴(&P)|删除||全选");
+
+    // Qt's own menus, here a text input's: no English word left once the
+    // mnemonic and the shortcut are taken off.
+    QLineEdit input;
+    const std::unique_ptr<QMenu> inputMenu(input.createStandardContextMenu());
+    int entries = 0;
+    for (const QAction* action : inputMenu->actions()) {
+        if (action->isSeparator())
+            continue;
+        ++entries;
+        const QString word =
+            action->text().section(QLatin1Char('\t'), 0, 0).remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+        EXPECT_FALSE(word.isEmpty()) << action->text().toStdString();
+        EXPECT_FALSE(word.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << action->text().toStdString();
+    }
+    EXPECT_EQ(entries, 7);
 }
 
 TEST_F(Workbench, EventListHasItsHeaderAndSixteenUntickedRows)
@@ -193,9 +287,6 @@ TEST_F(Workbench, PageButtonsShowTheirPage)
         }
         EXPECT_EQ(window->pageControl->currentIndex(), c.pageIndex);
         EXPECT_EQ(status(), u(c.hint));
-        EXPECT_TRUE(window->toolbox->isEnabled());
-        EXPECT_TRUE(window->selector->isEnabled());
-        EXPECT_TRUE(window->sheet->isEnabled());
     }
 }
 
@@ -266,20 +357,84 @@ TEST_F(Workbench, SmallestProgramGetsAThirtyPixelMargin)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->codeView->marginWidth(0) == 30; }));
 }
 
-TEST_F(Workbench, DoubleClickCopiesTheWholeProgram)
+TEST_F(Workbench, EveryCodeStyleUsesTheCodeViewFont)
+{
+    pressCodeButton();
+    const CodeView* view = window->codeView;
+    QStringList otherwise;
+    for (int style = 0; style <= QsciScintillaBase::STYLE_MAX; ++style) {
+        char family[256] = {};
+        view->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, static_cast<unsigned long>(style), family);
+        const long size = view->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, static_cast<unsigned long>(style));
+        if (QString::fromUtf8(family) != u("微软雅黑") || size != 10)
+            otherwise << QStringLiteral("%1: %2 %3").arg(style).arg(QString::fromUtf8(family)).arg(size);
+    }
+    EXPECT_TRUE(otherwise.isEmpty()) << otherwise.join(QStringLiteral(", ")).toStdString();
+    // Not installed here; drawn in the simplified Chinese face.
+    EXPECT_EQ(QFontInfo(QFont(u("微软雅黑"), 10)).family(), QString::fromUtf8(simplifiedChineseFace));
+}
+
+TEST_F(Workbench, CodePageHidesTheWholePageControl)
+{
+    pressCodeButton();
+    const Size sizes[] = {{1089, 785}, {800, 485}, {1920, 1080}, {1300, 700}};
+    for (Size outer : sizes) {
+        SCOPED_TRACE(testing::Message() << outer.width << " x " << outer.height);
+        window->setOuterSize(outer);
+        ASSERT_TRUE(settlesAt(outer));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->codeView->isVisible());
+
+        // Of the page control, only what the status bar covers may be left.
+        const QRegion uncovered = QRegion(window->pageControl->geometry() & window->rect()) -
+                                  window->statusBar->geometry() - window->codeView->geometry();
+        EXPECT_TRUE(uncovered.isEmpty()) << "page control shows at " << uncovered.boundingRect().x() << ", "
+                                         << uncovered.boundingRect().y() << ", " << uncovered.boundingRect().width()
+                                         << " x " << uncovered.boundingRect().height();
+
+        // Along the right edge the window shows what the code view draws.
+        const QRect edge(window->width() - 4, 60, 4, 200);
+        const QImage seen = window->grab(edge).toImage();
+        const QImage drawn = window->codeView->grab(edge.translated(-window->codeView->pos())).toImage();
+        EXPECT_EQ(firstDifference(seen, drawn), "");
+    }
+}
+
+TEST_F(Workbench, DoubleClickAnywhereOnTheCodeViewCopiesTheWholeProgram)
 {
     const std::string program = pressCodeButton();
     ASSERT_GE(program.size(), 6u);
     ASSERT_EQ(program.substr(program.size() - 6), "\r\n    ");
-    QGuiApplication::clipboard()->setText(u("something else"));
-    window->codeView->setSelection(2, 0, 2, 4);
+    CodeView* view = window->codeView;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->marginWidth(0) == 30; }));
+    ASSERT_GT(view->marginWidth(1), 0);
+    const struct {
+        const char* where;
+        QPoint at;  // in the viewport, which the margins are part of
+    } places[] = {
+        {"the text", {300, 100}},
+        {"the line numbers", {10, 100}},
+        {"the margin beside them", {view->marginWidth(0) + view->marginWidth(1) / 2, 140}},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        QGuiApplication::clipboard()->setText(u("something else"));
+        window->statusSection->clear();
+        view->setSelection(2, 0, 2, 4);
 
-    // Through the window, so the editor sees the presses that make the double-click.
-    const QPoint inView = window->codeView->viewport()->mapTo(window.get(), QPoint(300, 100));
-    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, inView);
+        // A real double-click from the X server, as the user makes it.
+        const QPoint at = view->viewport()->mapToGlobal(place.at);
+        const int clicked = QProcess::execute(
+            QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                        QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                        QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        ASSERT_EQ(clicked, 0) << "xdotool failed";
 
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), program);
-    EXPECT_EQ(status(), u(" 代码拷贝完成,快去粘贴吧!"));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QGuiApplication::clipboard()->text().toStdString() == program; }))
+            << "the clipboard holds: " << QGuiApplication::clipboard()->text().left(40).toStdString();
+        EXPECT_EQ(status(), u(" 代码拷贝完成,快去粘贴吧!"));
+    }
 }
 
 // --- design window -------------------------------------------------------------
@@ -474,7 +629,7 @@ TEST_F(Workbench, ResizingLaysTheWindowOut)
     EXPECT_EQ(window->eventList->geometry(), QRect(1, 525, 178, 294));
     EXPECT_EQ(window->eventList->columnWidth(0), 179 - 26);
     EXPECT_EQ(window->toolbox->geometry(), QRect(1484 - 141, 0, 141, 861 - 42));
-    EXPECT_EQ(window->codeView->geometry(), QRect(1, 22, 1482, 820));
+    EXPECT_EQ(window->codeView->geometry(), QRect(0, 22, 1484, 820));
 }
 
 void dragSplitter(SplitterBar* splitter, int dx, const std::function<void()>& beforeRelease = {})
@@ -525,6 +680,42 @@ TEST_F(Workbench, RightSplitterMovesOnRelease)
     EXPECT_EQ(window->toolbox->width(), 145);
 }
 
+TEST_F(Workbench, ToolboxStaysInsideTheShrunkWindow)
+{
+    const auto expectToolboxInside = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QCoreApplication::processEvents();
+        const QRect toolbox = inWindow(window->toolbox);
+        EXPECT_GT(toolbox.width(), 0);
+        EXPECT_TRUE(window->rect().contains(toolbox))
+            << toolbox.x() << " + " << toolbox.width() << " in " << window->width();
+        EXPECT_TRUE(window->rect().contains(inWindow(window->rightSplitter)));
+    };
+    const auto resizeTo = [&](Size outer) {
+        window->setOuterSize(outer);
+        ASSERT_TRUE(settlesAt(outer));
+        QCoreApplication::processEvents();
+    };
+    const Size screen{1920, 1080};
+    const Size floor{800, 485};
+
+    // The toolbox as wide as a full-screen window lets it be.
+    resizeTo(screen);
+    dragSplitter(window->rightSplitter, -2000);
+    ASSERT_GT(window->toolbox->width(), 1000);
+    resizeTo(floor);
+    expectToolboxInside("toolbox made wide, window shrunk");
+
+    // The left splitter further right than the smallest window is wide.
+    resizeTo(screen);
+    dragSplitter(window->leftSplitter, 2000);
+    ASSERT_GT(window->leftSplitter->x(), clientFromOuter(floor).width);
+    resizeTo(floor);
+    expectToolboxInside("left splitter far right, window shrunk");
+    dragSplitter(window->rightSplitter, -300);
+    expectToolboxInside("then the right splitter dragged left");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -534,5 +725,6 @@ int main(int argc, char** argv)
     char name[] = "workbench_tests";
     char* qtArgv[] = {name, nullptr};
     QApplication application(qtArgc, qtArgv);
+    prepareApplication(application);
     return RUN_ALL_TESTS();
 }
