@@ -17,8 +17,8 @@ struct MemoryControl {
     bool enabled = true;
     std::string caption;
     Rect bounds;
-    std::string fontName = "微软雅黑";
-    int fontSize = 9;
+    std::string fontName;
+    int fontSize = 0;
     bool multiline = false;
     ScrollBarSetting scrollBars = ScrollBarSetting::None;
     TextAlignment alignment = TextAlignment::Left;

@@ -1,14 +1,23 @@
 #include "shell/toolbox.h"
 
+#include "document/component_kind.h"
 #include "shell/toolbox_icons.h"
 
 #include <QListWidget>
 
 #include <array>
+#include <string_view>
 
 namespace {
-constexpr std::array<const char*, 6> toolNames = {"指针", "标签", "编辑框", "按钮", "单选框", "复选框"};
+
+// Tool 0 is the pointer; tool i creates the kind whose tool index is i.
+QString toolName(int tool)
+{
+    const std::string_view name = tool == 0 ? std::string_view("指针") : kindWord(*kindFromToolIndex(tool));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
+
+}  // namespace
 
 Toolbox::Toolbox(QWidget* parent) : QToolBox(parent), tools_(new QListWidget)
 {
@@ -19,8 +28,8 @@ Toolbox::Toolbox(QWidget* parent) : QToolBox(parent), tools_(new QListWidget)
     // The items' trailing blanks are padding, not something to scroll to.
     tools_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tools_->setTextElideMode(Qt::ElideNone);
-    for (const char* name : toolNames) {
-        const QString bare = QString::fromUtf8(name);
+    for (int tool = 0; tool <= componentKindCount; ++tool) {
+        const QString bare = toolName(tool);
         auto* item = new QListWidgetItem(QLatin1Char(' ') + bare + QString(24, QLatin1Char(' ')), tools_);
         item->setToolTip(bare);
     }
