@@ -20,11 +20,30 @@ std::string_view CodeText::indentation() const
 std::string& CodeText::roomFor(std::size_t n)
 {
     if (blocks_.empty() || blocks_.back().size() + n > blocks_.back().capacity()) {
-        blocks_.emplace_back();
+        if (stream_ && !blocks_.empty()) {
+            if (!streamFailed_)
+                streamFailed_ = !writeCodeText(*this, stream_);
+            // The last block's memory is already touched: it takes the next lines.
+            std::string storage = std::move(blocks_.back());
+            storage.clear();
+            blocks_.clear();
+            blocks_.push_back(std::move(storage));
+        } else {
+            blocks_.emplace_back();
+        }
         blocks_.back().reserve(std::max(blockSize, n));
     }
     size_ += n;
     return blocks_.back();
+}
+
+bool CodeText::flush()
+{
+    if (stream_ && !streamFailed_)
+        streamFailed_ = !writeCodeText(*this, stream_);
+    if (stream_)
+        blocks_.clear();
+    return !streamFailed_;
 }
 
 void CodeText::line(std::initializer_list<std::string_view> pieces)

@@ -11,7 +11,9 @@
 //
 // The text grows in fixed blocks that are never joined while writing: a large
 // design then costs no doubling reallocations, each of which would touch fresh
-// memory. A line is never split across blocks.
+// memory. A line is never split across blocks. A text can also stream: each
+// full block goes to a file at once and its storage takes the next lines, so
+// the whole text is never held.
 class CodeText {
 public:
     // Indentation applies to the lines written after the change.
@@ -35,8 +37,16 @@ public:
     // this text stays as it is.
     void append(CodeText&& other);
 
+    // From now on, blocks that fill up are written to the file instead of
+    // being kept. flush() writes what is still kept; it is false when any
+    // write failed, after which nothing more is written.
+    void streamTo(std::FILE* file) { stream_ = file; }
+    bool flush();
+
+    // Everything written so far, streamed or kept.
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    // The blocks kept: all of them unless the text streams.
     const std::vector<std::string>& blocks() const { return blocks_; }
     // The whole text in one string: a copy of every block.
     std::string str() const;
@@ -51,8 +61,10 @@ private:
     std::vector<std::string> blocks_;
     std::size_t size_ = 0;
     int level_ = 0;
+    std::FILE* stream_ = nullptr;
+    bool streamFailed_ = false;
 };
 
-// Writes the blocks one after another, without joining them. False when the
-// stream reports a write error.
+// Writes the kept blocks one after another, without joining them. False when
+// the file reports a write error.
 bool writeCodeText(const CodeText& text, std::FILE* file);

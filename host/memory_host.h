@@ -2,10 +2,9 @@
 
 #include "host/design_reader.h"
 
-#include <memory>
+#include <deque>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 // Live state of one design control held in memory, for generating a program
 // without a GUI (the command-line generator, tests and benchmarks).
@@ -50,7 +49,11 @@ public:
 private:
     static const MemoryControl& at(ControlRef control) { return *static_cast<const MemoryControl*>(control.id); }
 
-    // Stable addresses: a ControlRef points at the element itself.
-    std::vector<std::unique_ptr<MemoryControl>> controls_;
-    std::unordered_map<std::string, const MemoryControl*> byTag_;
+    // A deque keeps addresses stable as it grows: a ControlRef points at the
+    // element itself.
+    std::deque<MemoryControl> controls_;
+    // Tags are almost always the creation numbers 1, 2, 3... in the order the
+    // controls are added; such a control is found by its position, and only
+    // the others are hashed. Keys view the controls' own tags.
+    std::unordered_map<std::string_view, const MemoryControl*> otherTags_;
 };

@@ -110,6 +110,53 @@ TEST(CodeText, BlocksKeepEveryPieceInOrderAndNeverSplitALine)
     EXPECT_EQ(written, expected);
 }
 
+std::string fileText(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    return text;
+}
+
+TEST(CodeText, StreamingWritesFullBlocksAndKeepsOnlyTheLast)
+{
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    CodeText text, methods;
+    text.streamTo(file);
+    std::string expected, expectedMethods;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string piece(static_cast<std::size_t>(i % 50), static_cast<char>('a' + i % 26));
+        text.line(piece);
+        expected += piece + "\r\n";
+        methods.line({piece, "m"});
+        expectedMethods += piece + "m\r\n";
+        ASSERT_EQ(text.blocks().size(), 1u);
+    }
+    text.append(std::move(methods));
+    text.openIndentation();
+    EXPECT_LT(fileText(file).size(), expected.size());  // the last block is still held
+    EXPECT_TRUE(text.flush());
+    EXPECT_TRUE(text.blocks().empty());
+    EXPECT_EQ(text.size(), expected.size() + expectedMethods.size());
+    EXPECT_EQ(fileText(file), expected + expectedMethods);
+    std::fclose(file);
+}
+
+TEST(CodeText, StreamingReportsAFailedWrite)
+{
+    std::FILE* readOnly = std::fopen("/dev/null", "r");
+    ASSERT_NE(readOnly, nullptr);
+    CodeText text;
+    text.streamTo(readOnly);
+    for (int i = 0; i < 10000; ++i)
+        text.line("a line of some length to fill more than one block");
+    EXPECT_FALSE(text.flush());
+    std::fclose(readOnly);
+}
+
 TEST(GenerateProgram, WindowSizeAndResizableFlag)
 {
     const struct {
