@@ -42,6 +42,8 @@ JsonInput::JsonInput(std::FILE* file) : file_(file)
 
 JsonInput::Tally JsonInput::advanced(Tally tally, const char* data, std::size_t size)
 {
+    if (size == 0)
+        return tally;  // data may be null: nothing read yet
     const char* end = data + size;
     const char* lastBreak = nullptr;
     for (const char* at = data; (at = static_cast<const char*>(std::memchr(at, '\n', end - at))); ++at) {
