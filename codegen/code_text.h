@@ -19,7 +19,6 @@ public:
     // Indentation applies to the lines written after the change.
     void indent() { ++level_; }
     void dedent() { --level_; }
-    int level() const { return level_; }
 
     // The indentation, the pieces, CR LF.
     void line(std::initializer_list<std::string_view> pieces);

@@ -21,6 +21,9 @@ LoadedDesign* const design = new LoadedDesign;
 
 int main()
 {
+    // Fresh pages cost far more than the work done in them. Memory freed
+    // while the design grows (a vector's earlier buffers, say) stays in the
+    // heap for what comes next instead of going back to the system.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
     if (const std::string error = loadDesignJson(stdin, *design); !error.empty()) {
