@@ -1,6 +1,7 @@
 // Generation time for designs of growing size: mixed kinds, every component
 // visible with four ticked events. Compare the per-component time across
-// sizes: it should stay flat (linear generation).
+// sizes: it should stay flat (linear generation). Joined into one string,
+// and left in blocks.
 #include "codegen/generate_program.h"
 #include "document/design_document.h"
 #include "document/registry.h"
@@ -53,6 +54,23 @@ void BM_GenerateProgram(benchmark::State& state)
 }
 
 BENCHMARK(BM_GenerateProgram)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same into a CodeText whose blocks are never joined, as quillform-gen
+// writes them out.
+void BM_GenerateProgramBlocks(benchmark::State& state)
+{
+    Design design;
+    buildDesign(design, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CodeText program;
+        generateProgram(design.document, design.host, program);
+        benchmark::DoNotOptimize(program);
+    }
+    state.counters["per_component"] = benchmark::Counter(
+        static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_GenerateProgramBlocks)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,21 +5,70 @@
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
-constexpr std::string_view memberIndent = "    ";
-constexpr std::string_view bodyIndent = "        ";
+constexpr std::size_t indentWidth = 4;
+// Deeper than any generated line; a level beyond it is written at this depth.
+constexpr std::string_view spaces = "                                                                ";
 
 }  // namespace
 
-void CodeText::append(std::string_view piece)
+std::string_view CodeText::indentation() const
 {
-    if (piece.empty())
-        return;
-    if (blocks_.empty() || blocks_.back().size() + piece.size() > blocks_.back().capacity()) {
-        blocks_.emplace_back();
-        blocks_.back().reserve(std::max(blockSize, piece.size()));
+    const std::size_t width = static_cast<std::size_t>(std::max(level_, 0)) * indentWidth;
+    return spaces.substr(0, std::min(width, spaces.size()));
+}
+
+std::string& CodeText::roomFor(std::size_t n)
+{
+    if (blocks_.empty() || blocks_.back().size() + n > blocks_.back().capacity()) {
+        if (stream_ && !blocks_.empty()) {
+            if (!streamFailed_)
+                streamFailed_ = !writeCodeText(*this, stream_);
+            // The last block's memory is already touched: it takes the next lines.
+            std::string storage = std::move(blocks_.back());
+            storage.clear();
+            blocks_.clear();
+            blocks_.push_back(std::move(storage));
+        } else {
+            blocks_.emplace_back();
+        }
+        blocks_.back().reserve(std::max(blockSize, n));
     }
-    blocks_.back().append(piece);
-    size_ += piece.size();
+    size_ += n;
+    return blocks_.back();
+}
+
+bool CodeText::flush()
+{
+    if (stream_ && !streamFailed_)
+        streamFailed_ = !writeCodeText(*this, stream_);
+    if (stream_)
+        blocks_.clear();
+    return !streamFailed_;
+}
+
+void CodeText::line(std::initializer_list<std::string_view> pieces)
+{
+    const std::string_view indent = indentation();
+    std::size_t n = indent.size() + lineEnd.size();
+    for (std::string_view piece : pieces)
+        n += piece.size();
+    std::string& block = roomFor(n);
+    block.append(indent);
+    for (std::string_view piece : pieces)
+        block.append(piece);
+    block.append(lineEnd);
+}
+
+void CodeText::whitespaceLine() { line({}); }
+
+void CodeText::blankLine() { roomFor(lineEnd.size()).append(lineEnd); }
+
+void CodeText::openIndentation() { raw(indentation()); }
+
+void CodeText::raw(std::string_view bytes)
+{
+    if (!bytes.empty())
+        roomFor(bytes.size()).append(bytes);
 }
 
 void CodeText::append(CodeText&& other)
@@ -40,34 +89,10 @@ std::string CodeText::str() const
     return text;
 }
 
-void appendRaw(CodeText& target, std::initializer_list<std::string_view> pieces)
+bool writeCodeText(const CodeText& text, std::FILE* file)
 {
-    for (std::string_view piece : pieces)
-        target.append(piece);
-}
-
-void appendRaw(std::string& target, std::initializer_list<std::string_view> pieces)
-{
-    for (std::string_view piece : pieces)
-        target.append(piece);
-}
-
-void appendLine(CodeText& target, std::initializer_list<std::string_view> pieces, int level)
-{
-    appendRaw(target, pieces);
-    target.append(lineEnd);
-    target.append(level == 1 ? memberIndent : bodyIndent);
-}
-
-std::string methodText(std::string_view name, std::string_view parameters, std::string_view body)
-{
-    std::string text;
-    text.reserve(name.size() + parameters.size() + body.size() + 20);
-    appendRaw(text, {"def ", name, "(", parameters, "):", lineEnd, bodyIndent, body});
-    return text;
-}
-
-void appendMethod(CodeText& methods, std::string_view name, std::string_view parameters, std::string_view body)
-{
-    appendLine(methods, {lineEnd, memberIndent, methodText(name, parameters, body)});
+    for (const std::string& block : text.blocks())
+        if (std::fwrite(block.data(), 1, block.size(), file) != block.size())
+            return false;
+    return true;
 }

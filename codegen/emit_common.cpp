@@ -27,33 +27,53 @@ void forEachShown(const GenerationInput& input, ComponentKind kind,
     }
 }
 
+std::string concat(std::initializer_list<std::string_view> pieces)
+{
+    std::size_t size = 0;
+    for (std::string_view piece : pieces)
+        size += piece.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view piece : pieces)
+        text.append(piece);
+    return text;
+}
+
+void openMethod(CodeText& text, std::string_view name, std::string_view parameters)
+{
+    text.line({"def ", name, "(", parameters, "):"});
+    text.indent();
+}
+
+void closeMethod(CodeText& text)
+{
+    text.whitespaceLine();
+    text.dedent();
+}
+
 std::string fontOption(const GenerationInput& input, ControlRef control)
 {
-    std::string option;
-    appendRaw(option, {", font=('", pythonQuoted(input.host.fontName(control)), "', ",
-                       std::to_string(input.host.fontSize(control)), "))"});
-    return option;
+    return concat({", font=('", pythonQuoted(input.host.fontName(control)), "', ",
+                   std::to_string(input.host.fontSize(control)), "))"});
 }
 
-void appendPlaceLine(CodeText& body, std::string_view name, int x, int y, int width, int height)
+void writePlaceLine(CodeText& body, std::string_view name, int x, int y, int width, int height)
 {
-    appendLine(body, {"self.", name, ".place(x=", std::to_string(x), ",y=", std::to_string(y), ",width=",
-                      std::to_string(width), ",height=", std::to_string(height), ")"});
+    body.line({"self.", name, ".place(x=", std::to_string(x), ",y=", std::to_string(y), ",width=",
+               std::to_string(width), ",height=", std::to_string(height), ")"});
 }
 
-void appendCaptionVariable(const GenerationInput& input, CodeText& body, std::string_view name, ControlRef control)
+void writeCaptionVariable(const GenerationInput& input, CodeText& body, std::string_view name, ControlRef control)
 {
-    appendLine(body, {"self.", name, "_标题 = tk.StringVar()"});
-    appendLine(body, {"self.", name, "_标题.set('", pythonQuoted(input.host.caption(control)), "')"});
+    body.line({"self.", name, "_标题 = tk.StringVar()"});
+    body.line({"self.", name, "_标题.set('", pythonQuoted(input.host.caption(control)), "')"});
 }
 
 std::string commandOption(std::string_view name, const EventFlags& flags)
 {
     if (!isTicked(flags[0]))
         return {};
-    std::string option;
-    appendRaw(option, {",command=self.", name, "_被鼠标左键单击"});
-    return option;
+    return concat({",command=self.", name, "_被鼠标左键单击"});
 }
 
 std::string_view disabledOption(const ComponentRecord& record)
@@ -64,6 +84,5 @@ std::string_view disabledOption(const ComponentRecord& record)
 void emitClickBinding(std::string_view name, CodeText& body, const EventFlags& flags)
 {
     if (isTicked(flags[0]))
-        appendLine(body, {"self.", name, ".bind('<ButtonRelease-1>',lambda event: self.", name,
-                          "_被鼠标左键单击(),'+')"});
+        body.line({"self.", name, ".bind('<ButtonRelease-1>',lambda event: self.", name, "_被鼠标左键单击(),'+')"});
 }

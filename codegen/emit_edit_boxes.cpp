@@ -32,13 +32,13 @@ std::string_view justifyOption(TextAlignment alignment)
 void emitEntry(const GenerationInput& input, CodeText& body, ControlRef control, const ComponentRecord& record)
 {
     const std::string& name = record.name;
-    appendLine(body, {"self.", name, "_内容 = tk.StringVar()"});
-    appendLine(body, {"self.", name, "_内容.set('", pythonQuoted(input.host.caption(control)), "')"});
-    appendLine(body, {"self.", name, " = tk.Entry(self.", input.document.windowName, ",textvariable=self.", name,
-                      "_内容", entryStateOption(record), input.host.isPassword(control) ? ",show='*'" : "",
-                      justifyOption(input.host.alignment(control)), fontOption(input, control)});
+    body.line({"self.", name, "_内容 = tk.StringVar()"});
+    body.line({"self.", name, "_内容.set('", pythonQuoted(input.host.caption(control)), "')"});
+    body.line({"self.", name, " = tk.Entry(self.", input.document.windowName, ",textvariable=self.", name,
+               "_内容", entryStateOption(record), input.host.isPassword(control) ? ",show='*'" : "",
+               justifyOption(input.host.alignment(control)), fontOption(input, control)});
     const Rect r = input.host.bounds(control);
-    appendPlaceLine(body, name, r.left, r.top, r.width, r.height);
+    writePlaceLine(body, name, r.left, r.top, r.width, r.height);
 }
 
 // A text area with its scroll bars laid over the bottom and right edges of
@@ -55,29 +55,29 @@ void emitTextArea(const GenerationInput& input, CodeText& body, ControlRef contr
     const Rect r = input.host.bounds(control);
 
     if (horizontal) {
-        appendLine(body, {"self.", name, "_滚动条_横 = tk.Scrollbar(self.", window, ",orient=tk.HORIZONTAL)"});
-        appendPlaceLine(body, name + "_滚动条_横", r.left, r.top + r.height - barThickness, r.width, barThickness);
+        body.line({"self.", name, "_滚动条_横 = tk.Scrollbar(self.", window, ",orient=tk.HORIZONTAL)"});
+        writePlaceLine(body, name + "_滚动条_横", r.left, r.top + r.height - barThickness, r.width, barThickness);
     }
     if (vertical) {
-        appendLine(body, {"self.", name, "_滚动条_纵 = tk.Scrollbar(self.", window, ")"});
-        appendPlaceLine(body, name + "_滚动条_纵", r.left + r.width - barThickness, r.top, barThickness, r.height);
+        body.line({"self.", name, "_滚动条_纵 = tk.Scrollbar(self.", window, ")"});
+        writePlaceLine(body, name + "_滚动条_纵", r.left + r.width - barThickness, r.top, barThickness, r.height);
     }
     std::string scrollOptions;
     if (vertical)
-        appendRaw(scrollOptions, {",yscrollcommand=self.", name, "_滚动条_纵.set"});
+        scrollOptions += concat({",yscrollcommand=self.", name, "_滚动条_纵.set"});
     if (horizontal)
-        appendRaw(scrollOptions, {",xscrollcommand=self.", name, "_滚动条_横.set"});
-    appendLine(body, {"self.", name, " = tk.Text(self.", window, scrollOptions, ",wrap=tk.NONE",
-                      fontOption(input, control)});
+        scrollOptions += concat({",xscrollcommand=self.", name, "_滚动条_横.set"});
+    body.line({"self.", name, " = tk.Text(self.", window, scrollOptions, ",wrap=tk.NONE",
+               fontOption(input, control)});
     if (vertical)
-        appendLine(body, {"self.", name, "_滚动条_纵.config(command=self.", name, ".yview)"});
+        body.line({"self.", name, "_滚动条_纵.config(command=self.", name, ".yview)"});
     if (horizontal)
-        appendLine(body, {"self.", name, "_滚动条_横.config(command=self.", name, ".xview)"});
-    appendLine(body, {"self.", name, ".insert(tk.END,'", pythonQuoted(input.host.caption(control)), "')"});
+        body.line({"self.", name, "_滚动条_横.config(command=self.", name, ".xview)"});
+    body.line({"self.", name, ".insert(tk.END,'", pythonQuoted(input.host.caption(control)), "')"});
     if (isDisabled(record) || isReadOnly(record))
-        appendLine(body, {"self.", name, ".config(state='disabled')"});
-    appendPlaceLine(body, name, r.left, r.top, vertical ? r.width - barThickness : r.width,
-                    horizontal ? r.height - barThickness : r.height);
+        body.line({"self.", name, ".config(state='disabled')"});
+    writePlaceLine(body, name, r.left, r.top, vertical ? r.width - barThickness : r.width,
+                   horizontal ? r.height - barThickness : r.height);
 }
 
 }  // namespace
@@ -91,6 +91,6 @@ void emitEditBoxes(const GenerationInput& input, CodeText& body, CodeText& metho
             emitEntry(input, body, control, record);
         emitEvents(record.name, body, methods, record.events);
         emitClickBinding(record.name, body, record.events);
-        appendLine(body, "");
+        body.whitespaceLine();
     });
 }

@@ -20,13 +20,13 @@ void emitLabels(const GenerationInput& input, CodeText& body, CodeText& methods)
     const std::string& window = input.document.windowName;
     forEachShown(input, ComponentKind::Label, [&](ControlRef control, const ComponentRecord& record) {
         const std::string& name = record.name;
-        appendCaptionVariable(input, body, name, control);
-        appendLine(body, {"self.", name, " = tk.Label(self.", window, ",textvariable=self.", name, "_标题",
-                          anchorOption(record.alignment), fontOption(input, control)});
+        writeCaptionVariable(input, body, name, control);
+        body.line({"self.", name, " = tk.Label(self.", window, ",textvariable=self.", name, "_标题",
+                   anchorOption(record.alignment), fontOption(input, control)});
         emitEvents(name, body, methods, record.events);
         emitClickBinding(name, body, record.events);
         const Rect r = input.host.bounds(control);
-        appendPlaceLine(body, name, r.left, r.top, r.width, r.height);
-        appendLine(body, "");
+        writePlaceLine(body, name, r.left, r.top, r.width, r.height);
+        body.whitespaceLine();
     });
 }

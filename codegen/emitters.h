@@ -5,6 +5,7 @@
 #include "host/design_reader.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ struct GenerationInput {
     const DesignDocument& document;
     const DesignReader& host;
 };
+
+// A method of the generated class: "def name(parameters):" at the text's
+// level and the body one level deeper. closeMethod ends the body with a
+// whitespace-only line at the body's level, as every method of the program
+// ends, and returns to the def line's level.
+void openMethod(CodeText& text, std::string_view name, std::string_view parameters);
+void closeMethod(CodeText& text);
 
 // Binding lines of the ticked rows go to the body, handler methods to methods.
 void emitEvents(std::string_view name, CodeText& body, CodeText& methods, const EventFlags& flags);
@@ -34,10 +42,11 @@ void forEachShown(const GenerationInput& input, ComponentKind kind,
                   const std::function<void(ControlRef, const ComponentRecord&)>& visit);
 
 // Fragments shared by the widget emitters.
+std::string concat(std::initializer_list<std::string_view> pieces);  // one string of the pieces in order
 // The caption's Tk variable: "{name}_标题 = tk.StringVar()" and its set line.
-void appendCaptionVariable(const GenerationInput& input, CodeText& body, std::string_view name, ControlRef control);
+void writeCaptionVariable(const GenerationInput& input, CodeText& body, std::string_view name, ControlRef control);
 std::string fontOption(const GenerationInput& input, ControlRef control);  // ", font=('name', 9))"
-void appendPlaceLine(CodeText& body, std::string_view name, int x, int y, int width, int height);
+void writePlaceLine(CodeText& body, std::string_view name, int x, int y, int width, int height);
 std::string commandOption(std::string_view name, const EventFlags& flags);
 std::string_view disabledOption(const ComponentRecord& record);  // ", state='disabled'" or empty
 bool isTicked(std::int32_t flag);

@@ -35,96 +35,122 @@ constexpr std::array<HandlerRow, eventRowCount> handlerRows = {{
 
 constexpr std::string_view eventParameters = "self,event";
 
-std::string threadStart(std::string_view method)
+void writeThreadStart(CodeText& methods, std::string_view method)
 {
-    std::string text;
-    appendRaw(text, {"threading.Thread(target=self.", method, "_线程).start()"});
-    return text;
+    methods.line({"threading.Thread(target=self.", method, "_线程).start()"});
 }
 
-void appendDelayedClick(CodeText& methods, const std::string& method, const HandlerRow& row, bool leftClick)
+// A single click waits to see whether a second click follows; the shared
+// 点击记录 flag tells the two apart.
+void writeDelayedClick(CodeText& methods, const std::string& method, const HandlerRow& row, bool leftClick)
 {
-    appendMethod(methods, method, leftClick ? "self" : eventParameters, threadStart(method));
-    std::string body;
-    appendRaw(body, {"time.sleep(0.25)\r\n"
-                     "        if self.点击记录 == False:\r\n"
-                     "            self.点击记录 = True\r\n"
-                     "            time.sleep(0.2)\r\n"
-                     "            self.点击记录 = False\r\n"
-                     "            print('",
-                     row.text,
-                     "')\r\n"
-                     "        else:\r\n"
-                     "            self.点击记录 = False"});
-    appendMethod(methods, method + "_线程", "self", body);
+    openMethod(methods, method, leftClick ? "self" : eventParameters);
+    writeThreadStart(methods, method);
+    closeMethod(methods);
+
+    openMethod(methods, method + "_线程", "self");
+    methods.line("time.sleep(0.25)");
+    methods.line("if self.点击记录 == False:");
+    methods.indent();
+    methods.line("self.点击记录 = True");
+    methods.line("time.sleep(0.2)");
+    methods.line("self.点击记录 = False");
+    methods.line({"print('", row.text, "')"});
+    methods.dedent();
+    methods.line("else:");
+    methods.indent();
+    methods.line("self.点击记录 = False");
+    methods.dedent();
+    closeMethod(methods);
 }
 
-void appendDoubleClick(CodeText& methods, const std::string& method, const HandlerRow& row)
+void writeDoubleClick(CodeText& methods, const std::string& method, const HandlerRow& row)
 {
-    std::string body;
-    appendRaw(body, {"if self.点击记录==True:\r\n"
-                     "            self.点击记录 = False\r\n"
-                     "        else:\r\n"
-                     "            self.点击记录 = True\r\n"
-                     "            time.sleep(0.18)\r\n"
-                     "            self.点击记录 = False\r\n"
-                     "            ",
-                     threadStart(method)});
-    appendMethod(methods, method, eventParameters, body);
-    std::string thread;
-    appendRaw(thread, {"self.点击记录 = True\r\n        print('", row.text, "')\r\n        self.点击记录 = False"});
-    appendMethod(methods, method + "_线程", "self", thread);
+    openMethod(methods, method, eventParameters);
+    methods.line("if self.点击记录==True:");
+    methods.indent();
+    methods.line("self.点击记录 = False");
+    methods.dedent();
+    methods.line("else:");
+    methods.indent();
+    methods.line("self.点击记录 = True");
+    methods.line("time.sleep(0.18)");
+    methods.line("self.点击记录 = False");
+    writeThreadStart(methods, method);
+    methods.dedent();
+    closeMethod(methods);
+
+    openMethod(methods, method + "_线程", "self");
+    methods.line("self.点击记录 = True");
+    methods.line({"print('", row.text, "')"});
+    methods.line("self.点击记录 = False");
+    closeMethod(methods);
 }
 
-void appendKey(CodeText& methods, const std::string& method, const HandlerRow& row)
+void writeKey(CodeText& methods, const HandlerRow& row)
 {
-    std::string body;
-    appendRaw(body, {"按键名 = event.keysym\r\n"
-                     "        键代码 = event.keycode\r\n"
-                     "        if 按键名 != '?\?':\r\n"
-                     "            print('",
-                     row.text, "'+按键名+'|'+str(键代码))"});
-    appendMethod(methods, method, eventParameters, body);
+    methods.line("按键名 = event.keysym");
+    methods.line("键代码 = event.keycode");
+    methods.line("if 按键名 != '?\?':");
+    methods.indent();
+    methods.line({"print('", row.text, "'+按键名+'|'+str(键代码))"});
+    methods.dedent();
 }
 
-void appendHandler(CodeText& methods, std::string_view name, int rowIndex)
+void writeWheel(CodeText& methods)
 {
-    const HandlerRow& row = handlerRows[static_cast<std::size_t>(rowIndex)];
-    std::string method;
-    appendRaw(method, {name, "_", eventRows[static_cast<std::size_t>(rowIndex)].handlerSuffix});
+    methods.line("滚动的距离 = event.delta");
+    methods.line("if 滚动的距离 > 0 :");
+    methods.indent();
+    methods.line("print('滚轮向前滚了|'+str(滚动的距离))");
+    methods.dedent();
+    methods.line("else:");
+    methods.indent();
+    methods.line("print('滚轮向后滚了|'+ str(滚动的距离))");
+    methods.dedent();
+}
+
+// The body of a handler that is a single method.
+void writeHandlerBody(CodeText& methods, const HandlerRow& row)
+{
     switch (row.handler) {
     case Handler::Print:
-        appendMethod(methods, method, eventParameters, row.text);
-        break;
-    case Handler::DelayedClick:
-        appendDelayedClick(methods, method, row, rowIndex == 0);
-        break;
-    case Handler::DoubleClick:
-        appendDoubleClick(methods, method, row);
-        break;
+        methods.line(row.text);
+        return;
     case Handler::Key:
-        appendKey(methods, method, row);
-        break;
+        writeKey(methods, row);
+        return;
     case Handler::Size:
-        appendMethod(methods, method, eventParameters,
-                     "新宽度 = event.width\r\n"
-                     "        新高度 = event.height\r\n"
-                     "        print('组件尺寸被改变|新宽度：'+ str(新宽度) +'|新高度：'+ str(新高度))");
-        break;
+        methods.line("新宽度 = event.width");
+        methods.line("新高度 = event.height");
+        methods.line("print('组件尺寸被改变|新宽度：'+ str(新宽度) +'|新高度：'+ str(新高度))");
+        return;
     case Handler::Motion:
-        appendMethod(methods, method, eventParameters,
-                     "鼠标x = event.x\r\n"
-                     "        鼠标y = event.y\r\n"
-                     "        print('鼠标在组件上移动|'+str(鼠标x)+','+str(鼠标y))");
-        break;
+        methods.line("鼠标x = event.x");
+        methods.line("鼠标y = event.y");
+        methods.line("print('鼠标在组件上移动|'+str(鼠标x)+','+str(鼠标y))");
+        return;
     case Handler::Wheel:
-        appendMethod(methods, method, eventParameters,
-                     "滚动的距离 = event.delta\r\n"
-                     "        if 滚动的距离 > 0 :\r\n"
-                     "            print('滚轮向前滚了|'+str(滚动的距离))\r\n"
-                     "        else:\r\n"
-                     "            print('滚轮向后滚了|'+ str(滚动的距离))");
-        break;
+        writeWheel(methods);
+        return;
+    case Handler::DelayedClick:
+    case Handler::DoubleClick:
+        return;  // two methods each, written by their own functions
+    }
+}
+
+void writeHandler(CodeText& methods, std::string_view name, int rowIndex)
+{
+    const HandlerRow& row = handlerRows[static_cast<std::size_t>(rowIndex)];
+    const std::string method = concat({name, "_", eventRows[static_cast<std::size_t>(rowIndex)].handlerSuffix});
+    if (row.handler == Handler::DelayedClick) {
+        writeDelayedClick(methods, method, row, rowIndex == 0);
+    } else if (row.handler == Handler::DoubleClick) {
+        writeDoubleClick(methods, method, row);
+    } else {
+        openMethod(methods, method, eventParameters);
+        writeHandlerBody(methods, row);
+        closeMethod(methods);
     }
 }
 
@@ -137,7 +163,7 @@ void emitEvents(std::string_view name, CodeText& body, CodeText& methods, const 
             continue;
         const EventRow& info = eventRows[static_cast<std::size_t>(row)];
         if (!info.sequence.empty())
-            appendLine(body, {"self.", name, ".bind('", info.sequence, "',self.", name, "_", info.handlerSuffix, ")"});
-        appendHandler(methods, name, row);
+            body.line({"self.", name, ".bind('", info.sequence, "',self.", name, "_", info.handlerSuffix, ")"});
+        writeHandler(methods, name, row);
     }
 }

@@ -1,22 +1,43 @@
 #include "host/memory_host.h"
 
 #include <algorithm>
+#include <charconv>
+
+namespace {
+
+// The position a tag names when it is a plain decimal number, 0 otherwise.
+std::size_t positionNamed(std::string_view tag)
+{
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(tag.data(), tag.data() + tag.size(), number);
+    return error == std::errc() && end == tag.data() + tag.size() ? number : 0;
+}
+
+}  // namespace
 
 MemoryHost::MemoryHost() = default;
 
+bool MemoryHost::taggedByPosition(const MemoryControl& control) const
+{
+    const std::size_t position = positionNamed(control.tag);
+    return position >= 1 && position <= controls_.size() && &controls_[position - 1] == &control;
+}
+
 ControlRef MemoryHost::addControl(MemoryControl control)
 {
-    controls_.push_back(std::move(control));
-    const MemoryControl* added = &controls_.back();
-    if (!added->tag.empty())
-        byTag_[added->tag] = added;
-    return ControlRef{added};
+    const MemoryControl& added = controls_.emplace_back(std::move(control));
+    if (!added.tag.empty() && !taggedByPosition(added))
+        otherTags_[added.tag] = &added;
+    return ControlRef{&added};
 }
 
 ControlRef MemoryHost::findByTag(std::string_view tag) const
 {
-    const auto found = byTag_.find(std::string(tag));
-    return found == byTag_.end() ? ControlRef{} : ControlRef{found->second};
+    const std::size_t position = positionNamed(tag);
+    if (position >= 1 && position <= controls_.size() && controls_[position - 1].tag == tag)
+        return ControlRef{&controls_[position - 1]};
+    const auto found = otherTags_.find(tag);
+    return found == otherTags_.end() ? ControlRef{} : ControlRef{found->second};
 }
 
 void MemoryHost::createTemplate(ComponentKind kind, std::string_view caption, Size size, std::string_view fontName,
@@ -59,11 +80,12 @@ void MemoryHost::focus(ControlRef control)
 void MemoryHost::setTag(ControlRef control, std::string_view tag)
 {
     MemoryControl& target = at(control);
-    const auto indexed = byTag_.find(target.tag);
-    if (indexed != byTag_.end() && indexed->second == &target)
-        byTag_.erase(indexed);
+    const auto indexed = otherTags_.find(target.tag);
+    if (indexed != otherTags_.end() && indexed->second == &target)
+        otherTags_.erase(indexed);
     target.tag = tag;
-    byTag_[target.tag] = &target;
+    if (!taggedByPosition(target))
+        otherTags_[target.tag] = &target;
 }
 
 void MemoryHost::setVisible(ControlRef control, bool visible)

@@ -171,9 +171,16 @@ private:
 
     bool validItem(int index) const { return index >= 0 && index < itemCount(); }
 
-    // Stable addresses: a ControlRef points at the element itself.
+    // Whether the control is the one its tag names by position.
+    bool taggedByPosition(const MemoryControl& control) const;
+
+    // A deque keeps addresses stable as it grows: a ControlRef points at the
+    // element itself.
     std::deque<MemoryControl> controls_;
-    std::unordered_map<std::string, const MemoryControl*> byTag_;
+    // Tags are almost always the creation numbers 1, 2, 3... in the order the
+    // controls are added; such a control is found by its position, and only
+    // the others are hashed. Keys view the controls' own tags.
+    std::unordered_map<std::string_view, const MemoryControl*> otherTags_;
     std::array<std::optional<MemoryControl>, componentKindCount> templates_;
 
     std::string windowCaption_ = "Quillform_DesignWindow";
