@@ -15,6 +15,6 @@ public:
     virtual void releaseMainWindow() = 0;
 };
 
-// The tool's life: one design document, the main window, the message loop,
+// The tool's life: one DesignDocument, the main window, the message loop,
 // then everything released. Reads no argument, setting or file; returns 0.
 int runProgram(ProgramHost& host);

@@ -26,7 +26,7 @@ bool MemoryHost::taggedByPosition(const MemoryControl& control) const
 ControlRef MemoryHost::addControl(MemoryControl control)
 {
     const MemoryControl& added = controls_.emplace_back(std::move(control));
-    if (!added.tag.empty() && !taggedByPosition(added))
+    if (!taggedByPosition(added))
         otherTags_[added.tag] = &added;
     return ControlRef{&added};
 }
