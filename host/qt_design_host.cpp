@@ -432,7 +432,12 @@ void QtDesignHost::move(ControlRef control, Rect r)
 
 void QtDesignHost::focus(ControlRef control)
 {
-    widgetOf(control)->setFocus(Qt::OtherFocusReason);
+    // Qt would hand a hidden widget the focus once it shows; a design
+    // control takes it now or not at all.
+    QWidget* widget = widgetOf(control);
+    if (widget->isHidden() || !widget->isEnabled())
+        return;
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 bool QtDesignHost::hasFocus(ControlRef control) const
@@ -585,8 +590,14 @@ Size QtDesignHost::designWindowClientSize() const
 
 void QtDesignHost::setDesignWindowOuterSize(Size outer)
 {
-    if (design_.window)
-        design_.window->resize(std::max(outer.width, 0), std::max(outer.height, 0));
+    if (!design_.window)
+        return;
+    // At least the frame, at most the largest client area inside it.
+    const QMargins frame = design_.window->contentsMargins();
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    design_.window->resize(std::clamp(outer.width, frameWidth, largestDesignExtent + frameWidth),
+                           std::clamp(outer.height, frameHeight, largestDesignExtent + frameHeight));
 }
 
 void QtDesignHost::focusShapeBox()
@@ -752,7 +763,9 @@ int QtDesignHost::currentTool() const
 
 void QtDesignHost::setCurrentTool(int index)
 {
-    widgets_.tools->setCurrentRow(index);
+    // No row would mean no tool at all; an index of none leaves the tool.
+    if (index >= 0 && index < widgets_.tools->count())
+        widgets_.tools->setCurrentRow(index);
 }
 
 // --- pointer and screen ------------------------------------------------------
