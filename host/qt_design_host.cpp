@@ -497,8 +497,11 @@ void QtDesignHost::setFont(ControlRef control, std::string_view name, int pointS
 
 void QtDesignHost::setLabelBorder(ControlRef control, LabelBorder border)
 {
-    if (auto* label = as<QLabel>(control))
-        label->setFrameShape(border == LabelBorder::SingleLine ? QFrame::Box : QFrame::NoFrame);
+    // Every refresh of a label's entry sets its border; an unchanged one is
+    // not redrawn.
+    const QFrame::Shape shape = border == LabelBorder::SingleLine ? QFrame::Box : QFrame::NoFrame;
+    if (auto* label = as<QLabel>(control); label && label->frameShape() != shape)
+        label->setFrameShape(shape);
 }
 
 LabelBorder QtDesignHost::labelBorder(ControlRef control) const
@@ -707,11 +710,17 @@ void QtDesignHost::setCell(int row, int column, std::string_view value)
         item = new QTableWidgetItem;
         sheet->setItem(row, column, item);
     }
-    item->setText(text(value));
+    // Each refresh rewrites every cell; a cell that stays as it was is not
+    // touched, so that it is not repainted.
+    const QString shown = text(value);
+    if (item->text() != shown)
+        item->setText(shown);
     // Only the value cells below the header take typed text.
     const bool editable = row > 0 && column == 1;
-    item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    const Qt::ItemFlags flags = editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                         : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (item->flags() != flags)
+        item->setFlags(flags);
 }
 
 std::string QtDesignHost::cell(int row, int column) const
@@ -730,10 +739,12 @@ int QtDesignHost::currentSheetRow() const
 void QtDesignHost::setRowTicked(int row, bool ticked)
 {
     QTreeWidgetItem* item = widgets_.eventList->topLevelItem(row);
-    if (!item)
+    const Qt::CheckState state = ticked ? Qt::Checked : Qt::Unchecked;
+    // Every refresh sets all sixteen rows; only a change is drawn.
+    if (!item || item->checkState(0) == state)
         return;
     const QSignalBlocker quiet(widgets_.eventList);
-    item->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(0, state);
     // A blocked model still repaints only on the next update.
     widgets_.eventList->viewport()->update();
 }
