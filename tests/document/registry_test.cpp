@@ -234,6 +234,20 @@ TEST_F(Registry, KindOfANumberHoldsAfterDeletion)
     EXPECT_EQ(itemIndexOfNumber(host, 3), 2);
 }
 
+TEST_F(Registry, ItemOfEveryNumberAcrossDeletions)
+{
+    std::vector<ControlRef> made;
+    for (int i = 0; i < 7; ++i)
+        made.push_back(create(allComponentKinds[static_cast<std::size_t>(i % componentKindCount)]));
+    for (int gone : {1, 4, 5})
+        remove(made[static_cast<std::size_t>(gone)]);
+    // Items: window, 1, 3, 4, 7.
+    const std::pair<std::int32_t, int> cases[] = {{0, 0}, {1, 1}, {2, -1}, {3, 2}, {4, 3},
+                                                  {5, -1}, {6, -1}, {7, 4}, {8, -1}, {-1, -1}};
+    for (const auto& [number, index] : cases)
+        EXPECT_EQ(itemIndexOfNumber(host, number), index) << number;
+}
+
 TEST(RegistryWithoutTemplates, CreatesNothing)
 {
     DesignDocument document;
