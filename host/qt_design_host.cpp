@@ -801,12 +801,10 @@ Rect QtDesignHost::screenRect(ControlRef control) const
 
 void QtDesignHost::setPointerShape(PointerShape shape)
 {
-    if (!design_.window)
-        return;
-    const QCursor cursor(cursorShape(shape));
-    design_.client->setCursor(cursor);
-    for (QWidget* child : design_.client->findChildren<QWidget*>())
-        child->setCursor(cursor);
+    // The design controls set no shape of their own and show the client
+    // area's, so one call covers them all, however many there are.
+    if (design_.client)
+        design_.client->setCursor(QCursor(cursorShape(shape)));
 }
 
 PointerShape QtDesignHost::pointerShape() const

@@ -6,8 +6,12 @@
 #include "tests/support/kind_names.h"
 #include "tests/support/qt_test_widgets.h"
 
+#include "host/design_edit_box.h"
+
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -572,6 +576,54 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(instance.param) == HostKind::Memory ? "Memory_" : "Qt_") +
                contractCases[std::get<1>(instance.param)].name;
     });
+
+// The Qt host sets the pointer shape on the client area alone; every part
+// of every design control must show it, whatever was done to the control.
+TEST(QtPointerShape, ReachesEveryPartOfEveryControl)
+{
+    QtTestWidgets widgets;
+    ASSERT_TRUE(widgets.showActive());
+    DesignHost& h = *widgets.host;
+    for (const TemplateSpec& spec : templates)
+        h.createTemplate(spec.kind, spec.caption, spec.size, "微软雅黑", 9);
+
+    std::vector<ControlRef> controls;
+    for (const TemplateSpec& spec : templates)
+        controls.push_back(shown(h, spec.kind));
+    const ControlRef box = controls[1];
+    for (InputMode mode : {InputMode::ReadOnly, InputMode::Password, InputMode::Normal, InputMode::ReadOnly})
+        h.setInputMode(box, mode);
+    h.setMultiline(box, true);
+    h.setMultiline(box, false);
+
+    const auto parts = [](ControlRef control) {
+        auto* widget = static_cast<QWidget*>(const_cast<void*>(control.id));
+        std::vector<QWidget*> found{widget};
+        if (auto* edit = dynamic_cast<DesignEditBox*>(widget)) {
+            found.push_back(edit->lineFace());
+            found.push_back(edit->areaFace());
+            found.push_back(edit->areaFace()->viewport());
+        }
+        return found;
+    };
+    const struct {
+        PointerShape shape;
+        Qt::CursorShape qt;
+    } shapes[] = {{PointerShape::SizeWE, Qt::SizeHorCursor}, {PointerShape::SizeNS, Qt::SizeVerCursor},
+                  {PointerShape::SizeNWSE, Qt::SizeFDiagCursor}, {PointerShape::SizeNESW, Qt::SizeBDiagCursor},
+                  {PointerShape::Arrow, Qt::ArrowCursor}};
+    for (const auto& s : shapes) {
+        h.setPointerShape(s.shape);
+        // A control made after the shape was set shows it too.
+        const ControlRef late = shown(h, K::EditBox);
+        h.setInputMode(late, InputMode::Normal);
+        controls.push_back(late);
+        for (ControlRef control : controls)
+            for (QWidget* part : parts(control))
+                EXPECT_EQ(part->cursor().shape(), s.qt)
+                    << part->metaObject()->className() << " of " << kindTitle(h.kindOf(control));
+    }
+}
 
 }  // namespace
 
