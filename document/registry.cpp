@@ -68,9 +68,17 @@ void unlistComponent(DesignDocument& document, DesignControls& controls, Selecto
 
 int itemIndexOfNumber(const SelectorRole& selector, std::int32_t number)
 {
-    const int count = selector.itemCount();
-    for (int index = 0; index < count; ++index)
-        if (selector.itemValue(index) == number)
-            return index;
-    return -1;
+    // Items are only appended, each with a number above all before it, and
+    // removed: their values ascend, so a press or a deletion costs the same
+    // with a thousand components as with one.
+    int low = 0;
+    int high = selector.itemCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (selector.itemValue(middle) < number)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < selector.itemCount() && selector.itemValue(low) == number ? low : -1;
 }

@@ -30,7 +30,8 @@ void listNewestEntry(const DesignDocument& document, SelectorRole& selector, con
 void unlistComponent(DesignDocument& document, DesignControls& controls, SelectorRole& selector, int itemIndex,
                      ControlRef control, const ShowSelectedEntry& show);
 
-// The first selector item whose value is the number; -1 when none is.
+// The selector item whose value is the number; -1 when none is. The items'
+// values ascend, as listNewestEntry and unlistComponent leave them.
 int itemIndexOfNumber(const SelectorRole& selector, std::int32_t number);
 
 // The kind of the component with this number, from the tag lists.

@@ -15,6 +15,17 @@ DesignEditBox::DesignEditBox(QWidget* parent)
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusProxy(line_);
+    takeParentPointerShape();
+}
+
+void DesignEditBox::takeParentPointerShape()
+{
+    // The text faces set an I-beam of their own (the line face again on each
+    // read-only change); a design control shows the pointer shape of the
+    // design surface, which it inherits from the client area.
+    line_->unsetCursor();
+    area_->viewport()->unsetCursor();
+    area_->unsetCursor();
 }
 
 QString DesignEditBox::text() const
@@ -102,4 +113,5 @@ void DesignEditBox::setInputMode(bool password, bool readOnly)
     line_->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
     line_->setReadOnly(readOnly);
     area_->setReadOnly(readOnly);
+    takeParentPointerShape();
 }

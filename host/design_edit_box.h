@@ -31,6 +31,8 @@ public:
     QPlainTextEdit* areaFace() const { return area_; }
 
 private:
+    void takeParentPointerShape();
+
     // Keys never reach a design edit box's faces (a key deletes the box), so
     // its content changes only through setText and is kept here whole, line
     // breaks included, whichever face shows it.

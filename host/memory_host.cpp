@@ -101,6 +101,13 @@ void MemoryHost::setFont(ControlRef control, std::string_view name, int pointSiz
     at(control).fontSize = pointSize;
 }
 
+void MemoryHost::setLabelBorder(ControlRef control, LabelBorder border)
+{
+    // Only a label has a frame to draw.
+    if (at(control).kind == ComponentKind::Label)
+        at(control).border = border;
+}
+
 void MemoryHost::setChecked(ControlRef control, bool checked)
 {
     const auto kind = at(control).kind;
@@ -118,6 +125,14 @@ void MemoryHost::setScrollBars(ControlRef control, ScrollBarSetting setting)
 {
     if (at(control).kind == ComponentKind::EditBox)
         at(control).scrollBars = setting;
+}
+
+void MemoryHost::setAlignment(ControlRef control, TextAlignment alignment)
+{
+    // Buttons, radio buttons and check boxes keep their toolkit's layout.
+    const auto kind = at(control).kind;
+    if (kind == ComponentKind::Label || kind == ComponentKind::EditBox)
+        at(control).alignment = alignment;
 }
 
 void MemoryHost::setInputMode(ControlRef control, InputMode mode)
@@ -147,6 +162,9 @@ void MemoryHost::focusShapeBox()
 void MemoryHost::addItem(std::string_view text, int value, std::optional<ComponentKind> kind)
 {
     items_.push_back({std::string(text), value, kind});
+    // As a combo box does: the first item of an empty list becomes current.
+    if (current_ < 0 && itemCount() == 1)
+        current_ = 0;
 }
 
 void MemoryHost::removeItem(int index)
@@ -200,7 +218,7 @@ void MemoryHost::setSheetSize(int rows, int columns)
 void MemoryHost::setColumnWidth(int column, int width)
 {
     if (column >= 0 && column < columns_)
-        columnWidths_[static_cast<std::size_t>(column)] = width;
+        columnWidths_[static_cast<std::size_t>(column)] = std::max(width, 0);
 }
 
 int MemoryHost::columnWidth(int column) const

@@ -81,14 +81,14 @@ public:
     bool isEnabled(ControlRef control) const override { return at(control).enabled; }
     void setCaption(ControlRef control, std::string_view caption) override { at(control).caption = caption; }
     void setFont(ControlRef control, std::string_view name, int pointSize) override;
-    void setLabelBorder(ControlRef control, LabelBorder border) override { at(control).border = border; }
+    void setLabelBorder(ControlRef control, LabelBorder border) override;
     LabelBorder labelBorder(ControlRef control) const override { return at(control).border; }
     void setWhiteBackground(ControlRef control, bool white) override { at(control).white = white; }
     bool hasWhiteBackground(ControlRef control) const override { return at(control).white; }
     void setChecked(ControlRef control, bool checked) override;
     void setMultiline(ControlRef control, bool multiline) override;
     void setScrollBars(ControlRef control, ScrollBarSetting setting) override;
-    void setAlignment(ControlRef control, TextAlignment alignment) override { at(control).alignment = alignment; }
+    void setAlignment(ControlRef control, TextAlignment alignment) override;
     void setInputMode(ControlRef control, InputMode mode) override;
     InputMode inputMode(ControlRef control) const override { return at(control).inputMode; }
     void setDesignWindowCaption(std::string_view caption) override { windowCaption_ = caption; }

@@ -432,7 +432,12 @@ void QtDesignHost::move(ControlRef control, Rect r)
 
 void QtDesignHost::focus(ControlRef control)
 {
-    widgetOf(control)->setFocus(Qt::OtherFocusReason);
+    // Qt would hand a hidden widget the focus once it shows; a design
+    // control takes it now or not at all.
+    QWidget* widget = widgetOf(control);
+    if (widget->isHidden() || !widget->isEnabled())
+        return;
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 bool QtDesignHost::hasFocus(ControlRef control) const
@@ -492,8 +497,11 @@ void QtDesignHost::setFont(ControlRef control, std::string_view name, int pointS
 
 void QtDesignHost::setLabelBorder(ControlRef control, LabelBorder border)
 {
-    if (auto* label = as<QLabel>(control))
-        label->setFrameShape(border == LabelBorder::SingleLine ? QFrame::Box : QFrame::NoFrame);
+    // Every refresh of a label's entry sets its border; an unchanged one is
+    // not redrawn.
+    const QFrame::Shape shape = border == LabelBorder::SingleLine ? QFrame::Box : QFrame::NoFrame;
+    if (auto* label = as<QLabel>(control); label && label->frameShape() != shape)
+        label->setFrameShape(shape);
 }
 
 LabelBorder QtDesignHost::labelBorder(ControlRef control) const
@@ -586,8 +594,14 @@ Size QtDesignHost::designWindowClientSize() const
 
 void QtDesignHost::setDesignWindowOuterSize(Size outer)
 {
-    if (design_.window)
-        design_.window->resize(std::max(outer.width, 0), std::max(outer.height, 0));
+    if (!design_.window)
+        return;
+    // At least the frame, at most the largest client area inside it.
+    const QMargins frame = design_.window->contentsMargins();
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    design_.window->resize(std::clamp(outer.width, frameWidth, largestDesignExtent + frameWidth),
+                           std::clamp(outer.height, frameHeight, largestDesignExtent + frameHeight));
 }
 
 void QtDesignHost::focusShapeBox()
@@ -697,11 +711,17 @@ void QtDesignHost::setCell(int row, int column, std::string_view value)
         item = new QTableWidgetItem;
         sheet->setItem(row, column, item);
     }
-    item->setText(text(value));
+    // Each refresh rewrites every cell; a cell that stays as it was is not
+    // touched, so that it is not repainted.
+    const QString shown = text(value);
+    if (item->text() != shown)
+        item->setText(shown);
     // Only the value cells below the header take typed text.
     const bool editable = row > 0 && column == 1;
-    item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    const Qt::ItemFlags flags = editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                         : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (item->flags() != flags)
+        item->setFlags(flags);
 }
 
 std::string QtDesignHost::cell(int row, int column) const
@@ -720,10 +740,12 @@ int QtDesignHost::currentSheetRow() const
 void QtDesignHost::setRowTicked(int row, bool ticked)
 {
     QTreeWidgetItem* item = widgets_.eventList->topLevelItem(row);
-    if (!item)
+    const Qt::CheckState state = ticked ? Qt::Checked : Qt::Unchecked;
+    // Every refresh sets all sixteen rows; only a change is drawn.
+    if (!item || item->checkState(0) == state)
         return;
     const QSignalBlocker quiet(widgets_.eventList);
-    item->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(0, state);
     // A blocked model still repaints only on the next update.
     widgets_.eventList->viewport()->update();
 }
@@ -753,7 +775,9 @@ int QtDesignHost::currentTool() const
 
 void QtDesignHost::setCurrentTool(int index)
 {
-    widgets_.tools->setCurrentRow(index);
+    // No row would mean no tool at all; an index of none leaves the tool.
+    if (index >= 0 && index < widgets_.tools->count())
+        widgets_.tools->setCurrentRow(index);
 }
 
 // --- pointer and screen ------------------------------------------------------
@@ -778,12 +802,10 @@ Rect QtDesignHost::screenRect(ControlRef control) const
 
 void QtDesignHost::setPointerShape(PointerShape shape)
 {
-    if (!design_.window)
-        return;
-    const QCursor cursor(cursorShape(shape));
-    design_.client->setCursor(cursor);
-    for (QWidget* child : design_.client->findChildren<QWidget*>())
-        child->setCursor(cursor);
+    // The design controls set no shape of their own and show the client
+    // area's, so one call covers them all, however many there are.
+    if (design_.client)
+        design_.client->setCursor(QCursor(cursorShape(shape)));
 }
 
 PointerShape QtDesignHost::pointerShape() const

@@ -67,11 +67,8 @@ void DesignSurface::selectWindowEntry()
 void DesignSurface::selectControl(ControlRef control)
 {
     DesignHost& host = page_.host;
-    const std::int32_t number = numberFromTag(host.tag(control));
-    const int count = host.itemCount();
-    for (int index = 0; index < count; ++index)
-        if (host.itemValue(index) == number)
-            host.setCurrentIndex(index);
+    if (const int index = itemIndexOfNumber(host, numberFromTag(host.tag(control))); index >= 0)
+        host.setCurrentIndex(index);
     showSelectedEntry();
 }
 

@@ -23,10 +23,16 @@ Bands bandsAt(Size size, Point offset)
 
 PointerShape pointerShapeFor(Bands b)
 {
-    if ((b.left && b.top) || (b.right && b.bottom))
+    // On a control too small for its bands to stay apart, more than one
+    // corner holds; the first in this order decides.
+    if (b.left && b.top)
         return PointerShape::SizeNWSE;
-    if ((b.left && b.bottom) || (b.right && b.top))
+    if (b.left && b.bottom)
         return PointerShape::SizeNESW;
+    if (b.right && b.top)
+        return PointerShape::SizeNESW;
+    if (b.right && b.bottom)
+        return PointerShape::SizeNWSE;
     if (b.left || b.right)
         return PointerShape::SizeWE;
     if (b.top || b.bottom)
