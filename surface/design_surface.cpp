@@ -245,7 +245,9 @@ void DesignSurface::controlFocusChanged(ControlRef control, bool focused)
 
 void DesignSurface::controlKeyPressed(ControlRef control)
 {
-    deleteByKey(control);
+    // A label has no key handler: keys on a focused label do nothing.
+    if (page_.host.kindOf(control) != ComponentKind::Label)
+        deleteByKey(control);
 }
 
 void DesignSurface::designWindowResized()
