@@ -198,6 +198,9 @@ TEST(DeleteByKey, AnyKeyOnAFocusedControlDeletesIt)
         // A second report for the gone control changes nothing.
         bench.surface.controlKeyPressed(victim);
         EXPECT_EQ(bench.document.deletedCount, 1) << kindTitle(kind);
+        // A label has no key handler.
+        bench.surface.controlKeyPressed(keep);
+        EXPECT_TRUE(bench.host.isVisible(keep)) << kindTitle(kind);
     }
 }
 
