@@ -696,11 +696,20 @@ void QtDesignHost::setCell(int row, int column, std::string_view value)
         item = new QTableWidgetItem;
         sheet->setItem(row, column, item);
     }
-    item->setText(text(value));
+    // A cell written with what it holds is left alone. Every change to an
+    // item makes the view put the item's text back into an editor open on
+    // it, and the sheet is refreshed on every drag pass, including the one a
+    // press on a control starts before the press moves the focus and so
+    // commits what the user typed.
+    const QString wanted = text(value);
+    if (item->text() != wanted)
+        item->setText(wanted);
     // Only the value cells below the header take typed text.
     const bool editable = row > 0 && column == 1;
-    item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    const Qt::ItemFlags flags = editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                         : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (item->flags() != flags)
+        item->setFlags(flags);
 }
 
 std::string QtDesignHost::cell(int row, int column) const
