@@ -42,6 +42,12 @@
 #include <functional>
 #include <memory>
 
+// Readable failures for texts.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 QString u(const char* utf8)
@@ -211,7 +217,7 @@ protected:
     enum class Commit { Return, Tab, OtherCell };
 
     // Replaces a value cell's text as a user does and commits it; the sheet
-    // is applied once, after the editor has gone.
+    // is applied once, when the editor closes.
     void edit(const char* label, const QString& text, Open open = Open::DoubleClick, Commit commit = Commit::Return)
     {
         SCOPED_TRACE(label);
@@ -244,7 +250,6 @@ protected:
             break;
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return closedEditors > closedBefore; })) << "the edit was not committed";
-        // The queued apply has run once the event loop has turned.
         QCoreApplication::processEvents();
         EXPECT_EQ(closedEditors, closedBefore + 1) << "the sheet was applied more than once";
         if (cellEditor() != nullptr && commit == Commit::Tab)
@@ -499,6 +504,41 @@ TEST_F(DesignPage, ProgramOfAUserBuiltDesignIsTheGeneratorsForTheSameDesign)
     const std::string expected = generatorProgram(design);
     ASSERT_NE(expected.find("class Quillform"), std::string::npos) << expected;
     EXPECT_EQ(pressCodeButton(), expected);
+}
+
+// A typed text is committed when the user leaves the cell, wherever the
+// click that leaves it goes; it belongs to the entry it was typed for even
+// when that click shows another entry.
+TEST_F(DesignPage, EditLeftByAClickOnTheDesignIsKept)
+{
+    QWidget* button = place(buttonTool, {20, 20});
+    QWidget* label = place(labelTool, {20, 80});
+    ASSERT_TRUE(button && label);
+    const struct {
+        const char* where;
+        std::function<void()> leave;
+    } leaves[] = {
+        {"the empty design window", [&] { click(client(), {300, 200}); }},
+        {"the grey box", [&] { click(window->shapeBox, {5, 5}); }},
+        {"another control", [&] { click(label, {5, 5}); }},
+        {"a new widget's spot", [&] { place(checkTool, {200, 150}); }},
+    };
+    int n = 0;
+    for (const auto& l : leaves) {
+        SCOPED_TRACE(l.where);
+        click(button, {44, 16});
+        ASSERT_EQ(selectorText().section(QLatin1Char(' '), 1), u("(按钮)"));
+        const QString caption = QStringLiteral("caption %1").arg(++n);
+        doubleClick(window->sheet->viewport(), cellCentre(sheetRow("标题"), 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cellEditor() != nullptr; }));
+        cellEditor()->selectAll();
+        type(caption);
+        l.leave();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(static_cast<QAbstractButton*>(button)->text(), caption);
+        EXPECT_NE(selectorText().section(QLatin1Char(' '), 1), u("(按钮)"));
+        EXPECT_EQ(u(host().caption(ControlRef{label}).c_str()), u("标签"));
+    }
 }
 
 TEST_F(DesignPage, EventTicksFollowTheCurrentEntry)
