@@ -35,6 +35,8 @@
 
 namespace {
 
+constexpr int sheetRowHeight = 26;
+
 QRect toQRect(Rect r)
 {
     return {r.left, r.top, r.width, r.height};
@@ -137,6 +139,11 @@ void MainWindow::buildDesignPage(QWidget* page)
     sheet->horizontalHeader()->hide();
     sheet->verticalHeader()->hide();
     sheet->setColumnWidth(0, 60);
+    // The event list lies over the sheet's lower part, from 385 pixels below
+    // its top at the least; an edit box's fourteen rows must all show above
+    // it, or its last rows cannot be reached to type into.
+    sheet->verticalHeader()->setMinimumSectionSize(sheetRowHeight);
+    sheet->verticalHeader()->setDefaultSectionSize(sheetRowHeight);
 
     eventList = named(new QTreeWidget(page), "超级列表框1");
     eventList->setColumnCount(1);
