@@ -73,7 +73,7 @@ client_y=$((Y + 61))
 tool_x=$((X + WIDTH - 141 + 40))          # the toolbox hugs the right edge
 tool_y() { echo $((Y + 66 + 20 * $1)); }  # rows 20 high: 指针 标签 编辑框 按钮 单选框 复选框
 cell_x=$((X + 110))                       # the sheet's value column
-cell_y() { echo $((Y + 63 + 30 * $1)); }  # rows 30 high, the header row first
+cell_y() { echo $((Y + 62 + 26 * $1)); }  # rows 26 high, the header row first
 tick_x=$((X + 12))                        # the event list's check boxes
 tick_y() { echo $((Y + HEIGHT - 281 + 18 * $1)); }  # it sits 375 above the outer bottom
 

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -40,7 +41,9 @@
 
 #include <array>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <random>
 
 // Readable failures for texts.
 void PrintTo(const QString& text, std::ostream* out)
@@ -119,6 +122,14 @@ protected:
     void pointAt(const QWidget* widget, QPoint local)
     {
         const QPoint global = widget->mapToGlobal(local);
+        QCursor::setPos(global);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == global; })) << "pointer did not move";
+        QTest::mouseMove(handle(), window->mapFromGlobal(global));
+    }
+
+    // With a button held: the tool reads the pointer when the move arrives.
+    void movePointerTo(QPoint global)
+    {
         QCursor::setPos(global);
         ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == global; })) << "pointer did not move";
         QTest::mouseMove(handle(), window->mapFromGlobal(global));
@@ -221,6 +232,10 @@ protected:
     void edit(const char* label, const QString& text, Open open = Open::DoubleClick, Commit commit = Commit::Return)
     {
         SCOPED_TRACE(label);
+        // A key typed while the sheet had the focus may have opened an
+        // editor already: the user finishes that edit first.
+        if (cellEditor() != nullptr)
+            key(Qt::Key_Return);
         const int row = sheetRow(label);
         const int closedBefore = closedEditors;
         if (open == Open::DoubleClick) {
@@ -374,6 +389,10 @@ TEST_F(DesignPage, EachToolPlacesItsWidgetWherePressed)
         for (int row = 1; row <= c.rows; ++row) {
             EXPECT_FALSE(sheet->item(row, 0)->flags() & Qt::ItemIsEditable) << row;
             EXPECT_TRUE(sheet->item(row, 1)->flags() & Qt::ItemIsEditable) << row;
+            // Every value cell can be reached with the mouse: nothing lies over it.
+            const QRect cell = sheet->visualItemRect(sheet->item(row, 1));
+            for (const QPoint& p : {cell.topLeft(), cell.center(), cell.bottomRight()})
+                EXPECT_EQ(window->childAt(inWindow(sheet->viewport(), p)), sheet->viewport()) << "row " << row;
         }
         EXPECT_EQ(sheetValue("类名"), u(c.entry).section(QLatin1Char(' '), 0, 0));
         EXPECT_EQ(sheetValue(c.captionRow), u(c.caption));
@@ -721,6 +740,184 @@ TEST_F(DesignPage, DeleteKeyInAnOpenCellEditorEditsTheText)
     EXPECT_FALSE(label->isVisible());
 }
 
+// --- random actions through the widgets ------------------------------------------------
+
+// Four hundred random user actions with the real mouse and keyboard; the
+// design stays consistent after each, and the program compiles at the end.
+// The headless random test runs thousands; this one checks that the widgets
+// report what it assumes. QUILLFORM_SEED replays a run.
+TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
+{
+    const QByteArray given = qgetenv("QUILLFORM_SEED");
+    const quint64 seed = given.isEmpty() ? QRandomGenerator::global()->generate64() : given.toULongLong();
+    std::cout << "QUILLFORM_SEED=" << seed << std::endl;
+    std::mt19937_64 random(seed);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto chance = [&](int percent) { return between(1, 100) <= percent; };
+    QStringList log;
+
+    const auto visibleControls = [&] {
+        std::vector<QWidget*> shown;
+        for (int n = 1; n <= document.createdCount; ++n)
+            if (QWidget* w = widget(n); w && !w->isHidden())
+                shown.push_back(w);
+        return shown;
+    };
+    // A point of the control that a press reaches: inside the client area
+    // and not under a newer control.
+    const auto reachable = [&](QWidget* control, QPoint local) {
+        const QPoint inClient = control->mapTo(client(), local);
+        return client()->rect().contains(inClient) && host().designControlOf(client()->childAt(inClient)) == control;
+    };
+    const auto asciiName = [&] {
+        const QString head = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_");
+        QString name(head[between(0, static_cast<int>(head.size()) - 1)]);
+        for (int i = between(0, 5); i > 0; --i)
+            name += QStringLiteral("abcxyz_0123456789")[between(0, 16)];
+        return name;
+    };
+    const auto typedFor = [&](const QString& label) -> QString {
+        if (label == u("类名"))
+            return asciiName();
+        if (label == u("宽度") || label == u("高度"))
+            return QString::number(window->selector->currentIndex() == 0 ? between(150, 400) : between(0, 120));
+        if (label == u("顶边") || label == u("左边"))
+            return QString::number(between(-20, 250));
+        if (label == u("大小") || label == u("字体大小"))
+            return QString::number(between(1, 24));
+        if (label == u("字体"))
+            return chance(50) ? u("微软雅黑") : u("Arial");
+        if (label == u("是否选中") || label == u("是否禁止") || label == u("窗口可调") || label == u("允许多行"))
+            return chance(50) ? u("真") : u("假");
+        if (label == u("滚动条"))
+            return QStringList{u("无"), u("纵"), u("横"), u("纵横")}[between(0, 3)];
+        if (label == u("对齐方式"))
+            return QStringList{u("左对齐"), u("居中"), u("右对齐")}[between(0, 2)];
+        if (label == u("输入方式"))
+            return QStringList{u("正常输入"), u("密码输入"), u("只读方式")}[between(0, 2)];
+        const QString pool = u("ab 'x\\\"题字%{}9");
+        QString text;
+        for (int i = between(1, 6); i > 0; --i)
+            text += pool[between(0, static_cast<int>(pool.size()) - 1)];
+        return text;
+    };
+
+    for (int action = 0; action < 400; ++action) {
+        if (client()->width() < 60 || client()->height() < 40) {
+            // A key typed into the sheet shrank the design window: the user
+            // sizes it again through the window's rows.
+            log << u("size the design window again");
+            chooseEntry(0);
+            edit("宽度", u("340"));
+            edit("高度", u("220"));
+        }
+        const int roll = between(0, 99);
+        const std::vector<QWidget*> shown = visibleControls();
+        if (roll < 20 || shown.empty()) {
+            const int tool = between(1, 5);
+            const QPoint at(between(0, client()->width() - 1), between(0, client()->height() - 1));
+            log << QStringLiteral("place %1 at %2,%3").arg(tool).arg(at.x()).arg(at.y());
+            chooseTool(tool);
+            click(client(), at);
+            if (host().currentTool() != pointerTool)
+                chooseTool(pointerTool);  // the spot was taken
+        } else if (roll < 45) {
+            QWidget* control = shown[static_cast<std::size_t>(between(0, static_cast<int>(shown.size()) - 1))];
+            const QPoint grip(between(0, control->width() - 1), between(0, control->height() - 1));
+            if (!reachable(control, grip))
+                continue;
+            const QPoint start = control->mapToGlobal(grip);
+            const int steps = chance(40) ? 0 : between(1, 4);
+            log << QStringLiteral("press %1 at %2,%3, %4 steps")
+                       .arg(QString::fromStdString(host().tag(ControlRef{control})))
+                       .arg(grip.x())
+                       .arg(grip.y())
+                       .arg(steps);
+            press(control, grip);
+            QPoint at = start;
+            for (int i = 0; i < steps; ++i) {
+                at += QPoint(between(-30, 30), between(-20, 20));
+                movePointerTo(at);
+            }
+            QTest::mouseRelease(handle(), Qt::LeftButton, {}, window->mapFromGlobal(at));
+            EXPECT_FALSE(window->surface->drag().dragging);
+        } else if (roll < 65) {
+            const int row = between(1, window->sheet->rowCount() - 1);
+            const QString label = window->sheet->item(row, 0)->text();
+            const QString text = typedFor(label);
+            const Commit commit = std::array{Commit::Return, Commit::Tab, Commit::OtherCell}[between(0, 2)];
+            const Open open = chance(50) ? Open::DoubleClick : Open::Typing;
+            log << QStringLiteral("sheet %1 = %2, opened %3, committed %4")
+                       .arg(label, text)
+                       .arg(open == Open::DoubleClick ? u("by a double-click") : u("by typing"))
+                       .arg(std::array{u("with Return"), u("with Tab"), u("by a click on another cell")}
+                                [static_cast<std::size_t>(commit)]);
+            edit(label.toUtf8().constData(), text, open, commit);
+        } else if (roll < 75) {
+            const int row = between(0, 15);
+            log << QStringLiteral("tick %1").arg(row);
+            tick(row);
+        } else if (roll < 85) {
+            const bool deleteKey = chance(50);
+            if (chance(60)) {
+                QWidget* control = shown[static_cast<std::size_t>(between(0, static_cast<int>(shown.size()) - 1))];
+                const QPoint middle = control->rect().center();
+                if (reachable(control, middle)) {
+                    log << QStringLiteral("click %1").arg(QString::fromStdString(host().tag(ControlRef{control})));
+                    click(control, middle);
+                }
+            }
+            log << (deleteKey ? u("Delete") : u("key x"));
+            if (deleteKey)
+                key(Qt::Key_Delete);
+            else
+                key(Qt::Key_X, u("x"));
+        } else if (roll < 93) {
+            const int index = between(0, window->selector->count() - 1);
+            log << QStringLiteral("choose entry %1").arg(index);
+            chooseEntry(index);
+        } else {
+            log << u("code page and back");
+            pressCodeButton();
+            click(window->windowButton, window->windowButton->rect().center());
+        }
+        if (log.size() > 30)
+            log.removeFirst();
+
+        const std::string broken = designInvariantFault(document, host());
+        const bool sheetShowsCurrent =
+            window->sheet->item(1, 1) &&
+            window->sheet->item(1, 1)->text() == window->selector->currentText().section(QLatin1Char(' '), 0, -2);
+        bool marksHold = true;
+        for (QWidget* control : visibleControls()) {
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            const ComponentRecord* record = recordByNumber(document, numberFromTag(host().tag(ControlRef{control})));
+            const std::optional<ComponentKind> kind = host().kindOf(ControlRef{control});
+            if (kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox) {
+                marksHold = marksHold && button->isChecked() == (record->checked == "真") &&
+                            host().hasWhiteBackground(ControlRef{control}) == control->hasFocus();
+            }
+        }
+        if (!broken.empty() || !sheetShowsCurrent || !marksHold || HasFailure()) {
+            ADD_FAILURE() << "after action " << action << ": " << broken << (sheetShowsCurrent ? "" : " sheet")
+                          << (marksHold ? "" : " marks") << "\nreplay with QUILLFORM_SEED=" << seed
+                          << "\nlast actions:\n  " << log.join(u("\n  ")).toStdString();
+            return;
+        }
+    }
+
+    const std::string program = pressCodeButton();
+    QProcess python;
+    python.start(QStringLiteral(QUILLFORM_PYTHON),
+                 {QStringLiteral("-c"), QStringLiteral("import sys; compile(sys.stdin.buffer.read(), 'p', 'exec')")});
+    ASSERT_TRUE(python.waitForStarted(60000));
+    python.write(program.data(), static_cast<qint64>(program.size()));
+    python.closeWriteChannel();
+    ASSERT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString() << "\nreplay with QUILLFORM_SEED="
+                                    << seed;
+}
+
 // --- drag and resize -------------------------------------------------------------------
 
 // A band of an 88 x 32 button: where to grip it, the pointer shape over it,
@@ -813,13 +1010,6 @@ protected:
         }
         QTest::mouseRelease(handle(), Qt::LeftButton, {}, window->mapFromGlobal(QCursor::pos()));
         EXPECT_FALSE(window->surface->drag().dragging) << "the release did not end the drag";
-    }
-
-    void movePointerTo(QPoint global)
-    {
-        QCursor::setPos(global);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == global; })) << "pointer did not move";
-        QTest::mouseMove(handle(), window->mapFromGlobal(global));
     }
 };
 
