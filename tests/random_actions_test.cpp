@@ -708,6 +708,14 @@ private:
         }
         const Rect now = host_.bounds(drag.hotControl);
         const Rect& from = drag.start;
+        // The sheet follows every pass when it shows the dragged control.
+        const int current = host_.currentIndex();
+        if (current > 0 && control(host_.itemValue(current)) == drag.hotControl) {
+            const Rect shown{lenientNumber(host_.cell(4, 1)), lenientNumber(host_.cell(3, 1)),
+                             lenientNumber(host_.cell(5, 1)), lenientNumber(host_.cell(6, 1))};
+            if (!(shown == now))
+                return fail("the sheet does not follow the drag");
+        }
         const bool clamped = now.left <= -largestDesignExtent || now.top <= -largestDesignExtent ||
                              now.left >= largestDesignExtent || now.top >= largestDesignExtent ||
                              now.width >= largestDesignExtent || now.height >= largestDesignExtent;
