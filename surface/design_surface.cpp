@@ -151,8 +151,13 @@ void DesignSurface::hoverCheck()
         return;
     DesignHost& host = page_.host;
     const ControlRef control = host.controlAtPointer();
-    if (!control || !page_.sheet.dragTargets.contains(control))
+    if (!control || !page_.sheet.dragTargets.contains(control)) {
+        // The shape covers the whole design window: off the controls it must
+        // not go on showing the band the pointer left.
+        if (host.pointerShape() != PointerShape::Arrow)
+            host.setPointerShape(PointerShape::Arrow);
         return;
+    }
     const Rect r = host.screenRect(control);
     const Point p = host.pointerPosition();
     host.setPointerShape(pointerShapeFor(bandsAt({r.width, r.height}, {p.x - r.left, p.y - r.top})));
