@@ -912,8 +912,11 @@ private:
         host_.pointer = p;
         surface_.pointerMoved();
         const ControlRef c = under(p);
-        if (!c)
+        if (!c) {
+            if (inClient(p) && host_.pointerShape() != PointerShape::Arrow)
+                fail("the pointer shape over the empty design window is not the arrow");
             return;
+        }
         const Rect r = host_.screenRect(c);
         const PointerShape expected = pointerShapeFor(bandsAt({r.width, r.height}, {p.x - r.left, p.y - r.top}));
         if (host_.pointerShape() != expected)

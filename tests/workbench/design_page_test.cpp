@@ -980,9 +980,23 @@ TEST_F(DesignPage, EachBandShowsItsPointerShape)
         pointAt(edit, f.at);
         EXPECT_TRUE(QTest::qWaitFor([&] { return pointerShape() == f.shape; })) << "shape is " << pointerShape();
     }
-    // Off the controls the shape stays as it was last set.
-    pointAt(client(), {300, 10});
-    EXPECT_EQ(pointerShape(), Qt::ArrowCursor);
+    // Off the controls it is the arrow again, wherever the pointer last was.
+    const struct {
+        const char* to;
+        QWidget* widget;
+        QPoint at;
+    } elsewhere[] = {
+        {"the empty design window", client(), {300, 10}},
+        {"the grey box", window->shapeBox, {5, 5}},
+        {"the sheet", window->sheet->viewport(), {20, 20}},
+    };
+    for (const auto& e : elsewhere) {
+        SCOPED_TRACE(e.to);
+        pointAt(button, bands[2].grip);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pointerShape() == Qt::SizeHorCursor; }));
+        pointAt(e.widget, e.at);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pointerShape() == Qt::ArrowCursor; })) << "shape is " << pointerShape();
+    }
 }
 
 class Drag : public DesignPage {
