@@ -103,8 +103,16 @@ tick_event() { click_at "$tick_x" "$(tick_y "$1")"; }
 drag_design() {
     local x=$((client_x + $1)) y=$((client_y + $2)) dx=$3 dy=$4
     xdotool mousemove --sync "$x" "$y"
-    local before
+    # The pointer's arrival may repaint the button (hover): wait until the
+    # picture holds still before taking it as the one to compare with.
+    local before again
     before=$(region $((x - 10)) $((y - 10)) 20 20)
+    for _ in $(seq 50); do
+        sleep 0.1
+        again=$(region $((x - 10)) $((y - 10)) 20 20)
+        [[ $again == "$before" ]] && break
+        before=$again
+    done
     xdotool mousedown 1
     wait_for "the press to be drawn" region_changed $((x - 10)) $((y - 10)) 20 20 "$before"
     for step in 1 2 3 4 5; do
