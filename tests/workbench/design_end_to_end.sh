@@ -88,11 +88,16 @@ click_design() { click_at $((client_x + $1)) $((client_y + $2)); }
 choose_tool() { click_at "$tool_x" "$(tool_y "$1")"; }
 button_tool=3
 
-# Types into a value cell of the sheet and commits with Return.
+# Replaces a value cell's text and commits with Return: the clipboard's
+# text pasted, then ASCII typed. (xdotool types other characters by
+# remapping a key for a moment; on a busy machine the tool may read the key
+# after the mapping is gone, so those come by the clipboard.)
 edit_cell() {
-    xdotool mousemove --sync "$cell_x" "$(cell_y "$1")" click --repeat 2 --delay 80 1
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$2"
+    local row=$1 pasted=$2 typed=$3
+    printf '%s' "$pasted" | xclip -selection clipboard
+    xdotool mousemove --sync "$cell_x" "$(cell_y "$row")" click --repeat 2 --delay 80 1
+    xdotool key ctrl+a ctrl+v
+    xdotool type --delay 20 "$typed"
     xdotool key Return
 }
 
@@ -155,7 +160,7 @@ case $case in
 caption)
     choose_tool $button_tool
     click_design 40 50
-    edit_cell 2 "确定 it's"      # 标题
+    edit_cell 2 "确定" " it's"   # 标题
     tick_event 0                # 鼠标左键单击
     shot designed
     cat > "$work/design.json" <<EOF
