@@ -711,11 +711,14 @@ void QtDesignHost::setCell(int row, int column, std::string_view value)
         item = new QTableWidgetItem;
         sheet->setItem(row, column, item);
     }
-    // Each refresh rewrites every cell; a cell that stays as it was is not
-    // touched, so that it is not repainted.
-    const QString shown = text(value);
-    if (item->text() != shown)
-        item->setText(shown);
+    // A cell written with what it holds is left alone. Every change to an
+    // item makes the view put the item's text back into an editor open on
+    // it, and the sheet is refreshed on every drag pass, including the one a
+    // press on a control starts before the press moves the focus and so
+    // commits what the user typed.
+    const QString wanted = text(value);
+    if (item->text() != wanted)
+        item->setText(wanted);
     // Only the value cells below the header take typed text.
     const bool editable = row > 0 && column == 1;
     const Qt::ItemFlags flags = editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqscintilla2-qt6-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   python3 python3-tk
-  xvfb xauth xdotool xclip x11-utils
+  xvfb xauth xdotool xclip x11-utils imagemagick
   fonts-noto-cjk qt6-translations-l10n
 )
 

@@ -35,6 +35,8 @@
 
 namespace {
 
+constexpr int sheetRowHeight = 26;
+
 QRect toQRect(Rect r)
 {
     return {r.left, r.top, r.width, r.height};
@@ -137,6 +139,11 @@ void MainWindow::buildDesignPage(QWidget* page)
     sheet->horizontalHeader()->hide();
     sheet->verticalHeader()->hide();
     sheet->setColumnWidth(0, 60);
+    // The event list lies over the sheet's lower part, from 385 pixels below
+    // its top at the least; an edit box's fourteen rows must all show above
+    // it, or its last rows cannot be reached to type into.
+    sheet->verticalHeader()->setMinimumSectionSize(sheetRowHeight);
+    sheet->verticalHeader()->setDefaultSectionSize(sheetRowHeight);
 
     eventList = named(new QTreeWidget(page), "超级列表框1");
     eventList->setColumnCount(1);
@@ -166,9 +173,13 @@ void MainWindow::wireDesignPage()
     PropertyPage& page = surface->page();
     QObject::connect(selector, &QComboBox::activated, this, [this] { surface->showSelectedEntry(); });
     // An edit is finished when its editor closes (Return, Tab, leaving the
-    // cell); the sheet is rebuilt once the editor is gone.
+    // cell). It is applied at once: a click on the design window or a control
+    // closes the editor on its way to the click's own handler, which shows
+    // another entry; applied later, the typed text would be read off that
+    // entry's rows and lost. The view has closed the editor by then, as it
+    // connected to the delegate first.
     QObject::connect(sheet->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-                     [&page] { applySheetEdits(page); }, Qt::QueuedConnection);
+                     [&page] { applySheetEdits(page); });
     QObject::connect(sheet, &QTableWidget::currentCellChanged, this, [&page] { showPropertyHint(page); });
     QObject::connect(eventList, &QTreeWidget::itemChanged, this, [this, &page](QTreeWidgetItem* item, int) {
         storeEventFlag(page, eventList->indexOfTopLevelItem(item), item->checkState(0) == Qt::Checked ? 1 : 0);

@@ -148,7 +148,15 @@ void DesignSurface::hoverCheck()
         return;
     DesignHost& host = page_.host;
     const ControlRef control = host.controlAtPointer();
-    if (!control || !page_.sheet.dragTargets.contains(control))
+    if (!control) {
+        // Off the controls the design window shows the arrow: the shape
+        // covers the whole window and must not go on showing the band the
+        // pointer left.
+        if (host.pointerShape() != PointerShape::Arrow)
+            host.setPointerShape(PointerShape::Arrow);
+        return;
+    }
+    if (!page_.sheet.dragTargets.contains(control))
         return;
     const Rect r = host.screenRect(control);
     const Point p = host.pointerPosition();

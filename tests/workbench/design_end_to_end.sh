@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# The tool as a user meets it, on the X server in $DISPLAY, driven with
+# xdotool: widgets are placed from the toolbox, edited in the sheet, ticked
+# in the event list, dragged and deleted; then "代码" is pressed, the code is
+# double-clicked and the clipboard must hold, byte for byte, what
+# quillform-gen makes of the same design.
+#
+# Usage: design_end_to_end.sh <quillform> <quillform-gen> <python3> <case>
+#   caption  one button, its caption typed into the sheet, its left click ticked
+#   drag     three buttons: one resized by its right edge, one moved by its
+#            middle, one deleted by a key; the program must also compile
+set -euo pipefail
+tool=$1
+generator=$2
+python=$3
+case=$4
+
+work=$(mktemp -d)
+tool_pid=
+cleanup() {
+    if [[ -n $tool_pid ]]; then kill "$tool_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    local shot=${TMPDIR:-/tmp}/quillform-end-to-end-$case.png
+    import -window root "$shot" 2>/dev/null || true
+    echo "FAIL: $*" >&2
+    echo "screen at the failure: $shot" >&2
+    exit 1
+}
+
+# With QUILLFORM_SHOTS set to a folder, the screen is kept at each step.
+shot() {
+    if [[ -n ${QUILLFORM_SHOTS:-} ]]; then import -window root "$QUILLFORM_SHOTS/$case-$1.png"; fi
+}
+
+# Polls a command up to 20 s; the machine may be busy.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 200); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+# The colour of one screen pixel as #RRGGBB.
+pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n 1 | grep -o '#[0-9A-F]\{6\}'
+}
+pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
+
+# A fingerprint of a screen rectangle: x y width height.
+region() {
+    import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+region_changed() { [[ $(region "$1" "$2" "$3" "$4") != "$5" ]]; }
+
+QT_QPA_PLATFORM=xcb "$tool" &
+tool_pid=$!
+
+window=$(xdotool search --sync --onlyvisible --name '^Quillform  2\.0$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT of the client area
+
+# Where things are laid out, in screen pixels. The page control starts 23
+# below the window's top; the design window sits 12, 12 into the grey frame,
+# its client area 3, 26 into it.
+client_x=$((X + 197))
+client_y=$((Y + 61))
+tool_x=$((X + WIDTH - 141 + 40))          # the toolbox hugs the right edge
+tool_y() { echo $((Y + 66 + 20 * $1)); }  # rows 20 high: 指针 标签 编辑框 按钮 单选框 复选框
+cell_x=$((X + 110))                       # the sheet's value column
+cell_y() { echo $((Y + 62 + 26 * $1)); }  # rows 26 high, the header row first
+tick_x=$((X + 12))                        # the event list's check boxes
+tick_y() { echo $((Y + HEIGHT - 281 + 18 * $1)); }  # it sits 375 above the outer bottom
+
+# The design window's client area is drawn where it is expected: its own
+# light grey inside the blue frame.
+wait_for "the design window to be drawn" pixel_is "$client_x" "$client_y" '#F0F0F0'
+pixel_is $((client_x - 1)) $((client_y - 1)) '#0078D7' || fail "no design window frame at $((client_x - 1)),$((client_y - 1))"
+
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+# A press on the design window's client area at client coordinates.
+click_design() { click_at $((client_x + $1)) $((client_y + $2)); }
+choose_tool() { click_at "$tool_x" "$(tool_y "$1")"; }
+button_tool=3
+
+# Replaces a value cell's text and commits with Return: the clipboard's
+# text pasted, then ASCII typed. (xdotool types other characters by
+# remapping a key for a moment; on a busy machine the tool may read the key
+# after the mapping is gone, so those come by the clipboard.)
+edit_cell() {
+    local row=$1 pasted=$2 typed=$3
+    printf '%s' "$pasted" | xclip -selection clipboard
+    xdotool mousemove --sync "$cell_x" "$(cell_y "$row")" click --repeat 2 --delay 80 1
+    xdotool key ctrl+a ctrl+v
+    xdotool type --delay 20 "$typed"
+    xdotool key Return
+}
+
+tick_event() { click_at "$tick_x" "$(tick_y "$1")"; }
+
+# Presses at a client point, waits until the tool has drawn the press (the
+# button under it sinks), moves in steps by dx, dy and releases there.
+drag_design() {
+    local x=$((client_x + $1)) y=$((client_y + $2)) dx=$3 dy=$4
+    xdotool mousemove --sync "$x" "$y"
+    # The pointer's arrival may repaint the button (hover): wait until the
+    # picture holds still before taking it as the one to compare with.
+    local before again
+    before=$(region $((x - 10)) $((y - 10)) 20 20)
+    for _ in $(seq 50); do
+        sleep 0.1
+        again=$(region $((x - 10)) $((y - 10)) 20 20)
+        [[ $again == "$before" ]] && break
+        before=$again
+    done
+    xdotool mousedown 1
+    wait_for "the press to be drawn" region_changed $((x - 10)) $((y - 10)) 20 20 "$before"
+    for step in 1 2 3 4 5; do
+        xdotool mousemove --sync $((x + dx * step / 5)) $((y + dy * step / 5))
+    done
+    xdotool mouseup 1
+}
+
+copied_program() {
+    click_at $((X + 119)) $((Y + 10))      # 代码按钮
+    xdotool mousemove --sync $((X + 500)) $((Y + 300)) click --repeat 2 --delay 80 1
+}
+
+clipboard_holds() {
+    xclip -o -selection clipboard > "$work/pasted" 2>/dev/null && cmp -s "$work/expected" "$work/pasted"
+}
+
+expect_clipboard() {
+    for _ in $(seq 200); do
+        if clipboard_holds; then
+            echo "clipboard holds the program of the design ($(wc -c < "$work/pasted") bytes)"
+            return 0
+        fi
+        sleep 0.1
+    done
+    diff <(tr -d '\r' < "$work/expected") <(tr -d '\r' < "$work/pasted") >&2 || true
+    fail "clipboard differs from quillform-gen's program"
+}
+
+flags() {  # the sixteen event flags with the given rows ticked
+    local out=() row
+    for row in $(seq 0 15); do
+        if [[ " $* " == *" $row "* ]]; then out+=(1); else out+=(0); fi
+    done
+    local IFS=,
+    echo "[${out[*]}]"
+}
+
+case $case in
+caption)
+    choose_tool $button_tool
+    click_design 40 50
+    edit_cell 2 "确定" " it's"   # 标题
+    tick_event 0                # 鼠标左键单击
+    shot designed
+    cat > "$work/design.json" <<EOF
+{ "components": [ { "kind": "按钮", "caption": "确定 it's", "left": 40, "top": 50, "events": $(flags 0) } ] }
+EOF
+    "$generator" < "$work/design.json" > "$work/expected"
+    grep -q "self.按钮1_被鼠标左键单击" "$work/expected" || fail "the expected program has no click handler"
+    copied_program
+    expect_clipboard
+    ;;
+drag)
+    for top in 20 80 140; do
+        choose_tool $button_tool
+        click_design 20 $top
+    done
+    drag_design $((20 + 85)) $((20 + 16)) 60 0      # 按钮1 by its right edge
+    drag_design $((20 + 44)) $((80 + 16)) 150 20    # 按钮2 by its middle
+    click_design $((20 + 44)) $((140 + 16))         # 按钮3 takes the focus...
+    xdotool key x                                   # ...and a key deletes it
+    shot designed
+    cat > "$work/design.json" <<EOF
+{ "components": [ { "kind": "按钮", "left": 20, "top": 20, "width": 148 },
+                  { "kind": "按钮", "left": 170, "top": 100 },
+                  { "kind": "按钮", "left": 20, "top": 140, "visible": false } ] }
+EOF
+    "$generator" < "$work/design.json" > "$work/expected"
+    grep -q "place(x=20,y=20,width=148,height=32)" "$work/expected" || fail "unexpected program for the design"
+    if grep -q "按钮3" "$work/expected"; then fail "the deleted button is in the expected program"; fi
+    copied_program
+    expect_clipboard
+    shot copied
+    "$python" -c "import sys; compile(open(sys.argv[1], encoding='utf-8').read(), 'pasted', 'exec')" "$work/pasted" \
+        || fail "the pasted program does not compile"
+    echo "the pasted program compiles"
+    ;;
+*)
+    echo "unknown case $case" >&2
+    exit 2
+    ;;
+esac
