@@ -56,7 +56,7 @@ T* named(T* widget, const char* name)
 
 }  // namespace
 
-MainWindow::MainWindow(DesignDocument& designDocument) : document(designDocument)
+MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocument)
 {
     setWindowTitle(QStringLiteral("Quillform  2.0"));
 
@@ -102,29 +102,29 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document(designDocument
     windowButton->setColours(shownButtonColours());
     codeButton->setColours(otherButtonColours());
     aboutButton->setColours(otherButtonColours());
-    QObject::connect(windowButton, &QAbstractButton::clicked, this, [this] { switchPage(*this, 1); });
-    QObject::connect(codeButton, &QAbstractButton::clicked, this, [this] { switchPage(*this, 2); });
-    QObject::connect(aboutButton, &QAbstractButton::clicked, this, [this] { switchPage(*this, 3); });
+    QObject::connect(windowButton, &QAbstractButton::clicked, this, [this] { switchPage(1); });
+    QObject::connect(codeButton, &QAbstractButton::clicked, this, [this] { switchPage(2); });
+    QObject::connect(aboutButton, &QAbstractButton::clicked, this, [this] { switchPage(3); });
 
     move(50, 50);
     const Size client = clientFromOuter({1089, 630});
     resize(client.width, client.height);
 
-    host = std::make_unique<QtDesignHost>(
+    host_ = std::make_unique<QtDesignHost>(
         QtWorkbenchWidgets{this, selector, sheet, eventList, statusSection, toolbox->tools()});
-    surface = std::make_unique<DesignSurface>(document, *host);
-    host->setEventsSink(surface.get());
-    inputDevice = std::make_unique<QtInputDevice>(*surface);
+    surface_ = std::make_unique<DesignSurface>(document_, *host_);
+    host_->setEventsSink(surface_.get());
+    inputDevice_ = std::make_unique<QtInputDevice>(*surface_);
     wireDesignPage();
 
     // The window's "created" handler.
-    runStartupSequence(document, *this, *host, surface->refresh());
+    runStartupSequence(document_, *this, *host_, surface_->refresh());
 }
 
 MainWindow::~MainWindow()
 {
     // The design controls report to the surface until they go.
-    host->setEventsSink(nullptr);
+    host_->setEventsSink(nullptr);
 }
 
 void MainWindow::buildDesignPage(QWidget* page)
@@ -170,8 +170,8 @@ void MainWindow::buildDesignPage(QWidget* page)
 
 void MainWindow::wireDesignPage()
 {
-    PropertyPage& page = surface->page();
-    QObject::connect(selector, &QComboBox::activated, this, [this] { surface->showSelectedEntry(); });
+    PropertyPage& page = surface_->page();
+    QObject::connect(selector, &QComboBox::activated, this, [this] { surface_->showSelectedEntry(); });
     // An edit is finished when its editor closes (Return, Tab, leaving the
     // cell). It is applied at once: a click on the design window or a control
     // closes the editor on its way to the click's own handler, which shows
@@ -193,7 +193,7 @@ void MainWindow::loadDesignWindow()
     const QSize screen = QGuiApplication::primaryScreen()->size();
     embedDesignWindow(*designWindow, area, {screen.width(), screen.height()});
     connectDesignScrolling(area);
-    host->attachDesignWindow({designWindow, designWindow->clientArea(), shapeBox});
+    host_->attachDesignWindow({designWindow, designWindow->clientArea(), shapeBox});
 }
 
 void MainWindow::setToolIcons()
@@ -237,7 +237,7 @@ void MainWindow::setUpCodeView()
 
 void MainWindow::startInputDevice()
 {
-    inputDevice->start();
+    inputDevice_->start();
 }
 
 Size MainWindow::outerSize() const

@@ -34,37 +34,12 @@ public:
     explicit MainWindow(DesignDocument& document);
     ~MainWindow() override;
 
-    DesignDocument& document;
+    // The logic behind the design page, for the tests that drive it.
+    QtDesignHost& host() { return *host_; }
+    DesignSurface& surface() { return *surface_; }
 
-    PageButton* windowButton;   // 窗口按钮
-    PageButton* codeButton;     // 代码按钮
-    PageButton* aboutButton;    // 关于按钮
-    SplitterBar* topSplitter;   // 分隔条_顶
-    QStackedWidget* pageControl;  // 选择夹
-    CodeView* codeView;         // 代码编辑框
-    QStatusBar* statusBar;      // 状态条1
-    QLabel* statusSection;      // its section 1
-
-    // The design page.
-    QComboBox* selector;        // 组件框
-    QTableWidget* sheet;        // 高级表格
-    QTreeWidget* eventList;     // 超级列表框1
-    SplitterBar* leftSplitter;  // 分隔条_左
-    ShapeBox* shapeBox;         // 外形框
-    QScrollBar* horizontalScroll;  // 横向滚动条
-    QScrollBar* verticalScroll;    // 纵向滚动条
-    QLabel* filler;             // 标签_填充
-    SplitterBar* rightSplitter; // 分隔条_右
-    Toolbox* toolbox;           // 卷帘式菜单
-
-    // The about page.
-    QPlainTextEdit* aboutBox;   // 编辑框_说明
-
-    // Set by the start-up sequence once the design window is embedded.
-    DesignWindow* designWindow = nullptr;
-    std::unique_ptr<QtDesignHost> host;
-    std::unique_ptr<DesignSurface> surface;
-    std::unique_ptr<QtInputDevice> inputDevice;
+    // Shows page 1 (design), 2 (code, generated afresh every time) or 3 (about).
+    void switchPage(int page);
 
     // WorkbenchRole
     Size mainWindowOuterSize() const override { return outerSize(); }
@@ -94,6 +69,38 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    DesignDocument& document_;
+
+    PageButton* windowButton;   // 窗口按钮
+    PageButton* codeButton;     // 代码按钮
+    PageButton* aboutButton;    // 关于按钮
+    SplitterBar* topSplitter;   // 分隔条_顶
+    QStackedWidget* pageControl;  // 选择夹
+    CodeView* codeView;         // 代码编辑框
+    QStatusBar* statusBar;      // 状态条1
+    QLabel* statusSection;      // its section 1
+
+    // The design page.
+    QComboBox* selector;        // 组件框
+    QTableWidget* sheet;        // 高级表格
+    QTreeWidget* eventList;     // 超级列表框1
+    SplitterBar* leftSplitter;  // 分隔条_左
+    ShapeBox* shapeBox;         // 外形框
+    QScrollBar* horizontalScroll;  // 横向滚动条
+    QScrollBar* verticalScroll;    // 纵向滚动条
+    QLabel* filler;             // 标签_填充
+    SplitterBar* rightSplitter; // 分隔条_右
+    Toolbox* toolbox;           // 卷帘式菜单
+
+    // The about page.
+    QPlainTextEdit* aboutBox;   // 编辑框_说明
+
+    // Set by the start-up sequence once the design window is embedded.
+    DesignWindow* designWindow = nullptr;
+    std::unique_ptr<QtDesignHost> host_;
+    std::unique_ptr<DesignSurface> surface_;
+    std::unique_ptr<QtInputDevice> inputDevice_;
+
     void buildDesignPage(QWidget* page);
     void wireDesignPage();
     void splitterDragged(SplitterBar* splitter, int before, int after);

@@ -30,16 +30,9 @@ void parkCodeView(CodeView* view)
     view->move(codeViewParkedLeft, view->y());
 }
 
-void setDesignControlsEnabled(MainWindow& w, bool enabled)
+void setStatusHint(QLabel* section, std::string_view hint)
 {
-    w.toolbox->setEnabled(enabled);
-    w.selector->setEnabled(enabled);
-    w.sheet->setEnabled(enabled);
-}
-
-void setStatusHint(MainWindow& w, std::string_view hint)
-{
-    w.statusSection->setText(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
+    section->setText(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
 }
 
 }  // namespace
@@ -57,36 +50,32 @@ PageButton::Colours otherButtonColours()
             PageButton::ColourPair{grey, QColor(240, 240, 240)}};
 }
 
-void showDefaultHint(MainWindow& w)
-{
-    setStatusHint(w, defaultHint);
-}
-
-void switchPage(MainWindow& w, int page)
+void MainWindow::switchPage(int page)
 {
     switch (page) {
     case 1:
-        w.pageControl->setCurrentIndex(0);
-        setDesignControlsEnabled(w, true);
-        parkCodeView(w.codeView);
-        colourButtons(w.windowButton, w.codeButton, w.aboutButton);
-        showDefaultHint(w);
+        pageControl->setCurrentIndex(0);
+        toolbox->setEnabled(true);
+        selector->setEnabled(true);
+        sheet->setEnabled(true);
+        parkCodeView(codeView);
+        colourButtons(windowButton, codeButton, aboutButton);
+        setStatusHint(statusSection, defaultHint);
         break;
     case 2:
-        w.codeView->move(0, 22);
-        w.codeView->show();
-        w.codeView->raise();
-        w.statusBar->raise();
-        colourButtons(w.codeButton, w.aboutButton, w.windowButton);
-        if (w.host)
-            w.codeView->putProgram(generateProgram(w.document, *w.host));
-        setStatusHint(w, codeHint);
+        codeView->move(0, 22);
+        codeView->show();
+        codeView->raise();
+        statusBar->raise();
+        colourButtons(codeButton, aboutButton, windowButton);
+        codeView->putProgram(generateProgram(document_, *host_));
+        setStatusHint(statusSection, codeHint);
         break;
     case 3:
-        parkCodeView(w.codeView);
-        w.pageControl->setCurrentIndex(2);
-        colourButtons(w.aboutButton, w.windowButton, w.codeButton);
-        showDefaultHint(w);
+        parkCodeView(codeView);
+        pageControl->setCurrentIndex(2);
+        colourButtons(aboutButton, windowButton, codeButton);
+        setStatusHint(statusSection, defaultHint);
         break;
     default:
         break;

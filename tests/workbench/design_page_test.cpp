@@ -11,6 +11,7 @@
 #include "shell/code_view.h"
 #include "shell/design_window.h"
 #include "shell/main_window.h"
+#include "tests/workbench/main_window_parts.h"
 #include "shell/page_button.h"
 #include "shell/shape_box.h"
 #include "shell/toolbox.h"
@@ -97,25 +98,26 @@ protected:
     void SetUp() override
     {
         window = std::make_unique<MainWindow>(document);
+        parts = std::make_unique<MainWindowParts>(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QObject::connect(window->sheet->itemDelegate(), &QAbstractItemDelegate::closeEditor, window.get(),
+        QObject::connect(parts->sheet->itemDelegate(), &QAbstractItemDelegate::closeEditor, window.get(),
                          [this] { ++closedEditors; });
     }
 
     void TearDown() override
     {
-        EXPECT_EQ(designInvariantFault(document, *window->host), "");
+        EXPECT_EQ(designInvariantFault(document, window->host()), "");
         // Nothing may stay pressed for the next test's window.
         if (QGuiApplication::mouseButtons() != Qt::NoButton)
             QTest::mouseRelease(handle(), Qt::LeftButton);
     }
 
     QWindow* handle() const { return window->windowHandle(); }
-    QWidget* client() const { return window->designWindow->clientArea(); }
-    QtDesignHost& host() const { return *window->host; }
+    QWidget* client() const { return parts->designWindow->clientArea(); }
+    QtDesignHost& host() const { return window->host(); }
     QPoint inWindow(const QWidget* widget, QPoint local) const { return widget->mapTo(window.get(), local); }
 
     // The real pointer to a point of a widget, and the move seen by the tool.
@@ -173,7 +175,7 @@ protected:
 
     void chooseTool(int row)
     {
-        QListWidget* tools = window->toolbox->tools();
+        QListWidget* tools = parts->toolbox->tools();
         click(tools->viewport(), tools->visualItemRect(tools->item(row)).center());
         ASSERT_EQ(host().currentTool(), row);
     }
@@ -199,8 +201,8 @@ protected:
 
     int sheetRow(const char* label) const
     {
-        for (int row = 1; row < window->sheet->rowCount(); ++row)
-            if (window->sheet->item(row, 0) && window->sheet->item(row, 0)->text() == u(label))
+        for (int row = 1; row < parts->sheet->rowCount(); ++row)
+            if (parts->sheet->item(row, 0) && parts->sheet->item(row, 0)->text() == u(label))
                 return row;
         ADD_FAILURE() << "no sheet row " << label;
         return 1;
@@ -208,20 +210,20 @@ protected:
 
     QString sheetValue(const char* label) const
     {
-        const QTableWidgetItem* item = window->sheet->item(sheetRow(label), 1);
+        const QTableWidgetItem* item = parts->sheet->item(sheetRow(label), 1);
         return item ? item->text() : QString();
     }
 
     QPoint cellCentre(int row, int column) const
     {
-        window->sheet->scrollToItem(window->sheet->item(row, column));
-        return window->sheet->visualItemRect(window->sheet->item(row, column)).center();
+        parts->sheet->scrollToItem(parts->sheet->item(row, column));
+        return parts->sheet->visualItemRect(parts->sheet->item(row, column)).center();
     }
 
     QLineEdit* cellEditor() const
     {
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        return editor && window->sheet->isAncestorOf(editor) ? editor : nullptr;
+        return editor && parts->sheet->isAncestorOf(editor) ? editor : nullptr;
     }
 
     enum class Open { DoubleClick, Typing };
@@ -239,14 +241,14 @@ protected:
         const int row = sheetRow(label);
         const int closedBefore = closedEditors;
         if (open == Open::DoubleClick) {
-            doubleClick(window->sheet->viewport(), cellCentre(row, 1));
+            doubleClick(parts->sheet->viewport(), cellCentre(row, 1));
             ASSERT_TRUE(QTest::qWaitFor([&] { return cellEditor() != nullptr; })) << "no editor opened";
             cellEditor()->selectAll();
             key(Qt::Key_Backspace);
             type(text);
         } else {
-            click(window->sheet->viewport(), cellCentre(row, 1));
-            ASSERT_EQ(window->sheet->currentRow(), row);
+            click(parts->sheet->viewport(), cellCentre(row, 1));
+            ASSERT_EQ(parts->sheet->currentRow(), row);
             ASSERT_FALSE(text.isEmpty());
             type(text.left(1));  // the first key opens the editor on a fresh text
             ASSERT_TRUE(QTest::qWaitFor([&] { return cellEditor() != nullptr; })) << "typing opened no editor";
@@ -261,7 +263,7 @@ protected:
             key(Qt::Key_Tab);
             break;
         case Commit::OtherCell:
-            click(window->sheet->viewport(), cellCentre(row == 1 ? 2 : 1, 0));
+            click(parts->sheet->viewport(), cellCentre(row == 1 ? 2 : 1, 0));
             break;
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return closedEditors > closedBefore; })) << "the edit was not committed";
@@ -275,7 +277,7 @@ protected:
 
     QRect checkIndicator(int row) const
     {
-        QTreeWidget* list = window->eventList;
+        QTreeWidget* list = parts->eventList;
         QTreeWidgetItem* item = list->topLevelItem(row);
         list->scrollToItem(item);
         QStyleOptionViewItem option;
@@ -289,25 +291,25 @@ protected:
 
     void tick(int row)
     {
-        click(window->eventList->viewport(), checkIndicator(row).center());
+        click(parts->eventList->viewport(), checkIndicator(row).center());
     }
 
-    bool ticked(int row) const { return window->eventList->topLevelItem(row)->checkState(0) == Qt::Checked; }
+    bool ticked(int row) const { return parts->eventList->topLevelItem(row)->checkState(0) == Qt::Checked; }
 
     // --- the rest --------------------------------------------------------------
 
     std::string pressCodeButton()
     {
-        click(window->codeButton, window->codeButton->rect().center());
-        return window->codeView->programText();
+        click(parts->codeButton, parts->codeButton->rect().center());
+        return parts->codeView->programText();
     }
 
-    QString selectorText() const { return window->selector->currentText(); }
+    QString selectorText() const { return parts->selector->currentText(); }
 
     // Opens the selector's list and clicks the entry in it.
     void chooseEntry(int index)
     {
-        QComboBox* selector = window->selector;
+        QComboBox* selector = parts->selector;
         click(selector, selector->rect().center());
         QAbstractItemView* list = selector->view();
         ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); })) << "the list did not open";
@@ -331,6 +333,7 @@ protected:
 
     DesignDocument document;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindowParts> parts;
     int closedEditors = 0;
 };
 
@@ -374,12 +377,12 @@ TEST_F(DesignPage, EachToolPlacesItsWidgetWherePressed)
         EXPECT_EQ(host().currentTool(), pointerTool) << "the tool falls back to the pointer";
 
         // Listed last and current.
-        EXPECT_EQ(window->selector->count(), placed + 1);
-        EXPECT_EQ(window->selector->currentIndex(), placed);
+        EXPECT_EQ(parts->selector->count(), placed + 1);
+        EXPECT_EQ(parts->selector->currentIndex(), placed);
         EXPECT_EQ(selectorText(), u(c.entry));
 
         // The sheet shows it: header row, then its rows, labels not editable.
-        QTableWidget* sheet = window->sheet;
+        QTableWidget* sheet = parts->sheet;
         ASSERT_EQ(sheet->columnCount(), 2);
         ASSERT_EQ(sheet->rowCount(), c.rows + 1);
         EXPECT_EQ(sheet->item(0, 0)->text(), u("属性"));
@@ -417,23 +420,23 @@ TEST_F(DesignPage, PointerPressOnTheEmptyWindowOrTheGreyBoxShowsTheWindow)
         std::function<void()> press;
     } presses[] = {
         {"design window", [&] { click(client(), {300, 200}); }},
-        {"shape box", [&] { click(window->shapeBox, {5, 5}); }},
+        {"shape box", [&] { click(parts->shapeBox, {5, 5}); }},
     };
     for (const auto& p : presses) {
         SCOPED_TRACE(p.where);
         ASSERT_NE(place(buttonTool, {10, 10 + 40 * document.createdCount}), nullptr);
-        ASSERT_NE(window->selector->currentIndex(), 0);
+        ASSERT_NE(parts->selector->currentIndex(), 0);
         p.press();
-        EXPECT_EQ(window->selector->currentIndex(), 0);
+        EXPECT_EQ(parts->selector->currentIndex(), 0);
         EXPECT_EQ(selectorText(), u("启动窗口 (窗口)"));
-        ASSERT_EQ(window->sheet->rowCount(), 8);
+        ASSERT_EQ(parts->sheet->rowCount(), 8);
         EXPECT_EQ(sheetValue("类名"), u("启动窗口"));
         EXPECT_EQ(sheetValue("标题"), u("Quillform_DesignWindow"));
         EXPECT_EQ(sheetValue("宽度"), u("340"));
         EXPECT_EQ(sheetValue("高度"), u("220"));
         EXPECT_EQ(sheetValue("窗口可调"), u("假"));
         EXPECT_EQ(document.createdCount, static_cast<int>(&p - presses) + 1) << "the pointer placed something";
-        EXPECT_TRUE(window->shapeBox->hasFocus());
+        EXPECT_TRUE(parts->shapeBox->hasFocus());
     }
 }
 
@@ -467,7 +470,7 @@ TEST_F(DesignPage, ProgramOfAUserBuiltDesignIsTheGeneratorsForTheSameDesign)
     edit("宽度", u("150"), Open::Typing, Commit::Tab);
     edit("类名", u("ok_button"), Open::DoubleClick, Commit::OtherCell);
     // The label column takes no typing.
-    doubleClick(window->sheet->viewport(), cellCentre(sheetRow("标题"), 0));
+    doubleClick(parts->sheet->viewport(), cellCentre(sheetRow("标题"), 0));
     EXPECT_EQ(cellEditor(), nullptr);
     key(Qt::Key_A, u("a"));
     EXPECT_EQ(cellEditor(), nullptr);
@@ -493,7 +496,7 @@ TEST_F(DesignPage, ProgramOfAUserBuiltDesignIsTheGeneratorsForTheSameDesign)
     tick(enterRow);
 
     click(client(), {300, 200});  // the window
-    ASSERT_EQ(window->selector->currentIndex(), 0);
+    ASSERT_EQ(parts->selector->currentIndex(), 0);
     edit("标题", u("我的窗口"));
     tick(leftClickRow);
     EXPECT_FALSE(ticked(leftClickRow)) << "the window's left click is refused";
@@ -538,7 +541,7 @@ TEST_F(DesignPage, EditLeftByAClickOnTheDesignIsKept)
         std::function<void()> leave;
     } leaves[] = {
         {"the empty design window", [&] { click(client(), {300, 200}); }},
-        {"the grey box", [&] { click(window->shapeBox, {5, 5}); }},
+        {"the grey box", [&] { click(parts->shapeBox, {5, 5}); }},
         {"another control", [&] { click(label, {5, 5}); }},
         {"a new widget's spot", [&] { place(checkTool, {200, 150}); }},
     };
@@ -548,7 +551,7 @@ TEST_F(DesignPage, EditLeftByAClickOnTheDesignIsKept)
         click(button, {44, 16});
         ASSERT_EQ(selectorText().section(QLatin1Char(' '), 1), u("(按钮)"));
         const QString caption = QStringLiteral("caption %1").arg(++n);
-        doubleClick(window->sheet->viewport(), cellCentre(sheetRow("标题"), 1));
+        doubleClick(parts->sheet->viewport(), cellCentre(sheetRow("标题"), 1));
         ASSERT_TRUE(QTest::qWaitFor([&] { return cellEditor() != nullptr; }));
         cellEditor()->selectAll();
         type(caption);
@@ -670,14 +673,14 @@ TEST_F(DesignPage, AnyKeyOnAFocusedControlDeletesIt)
         ASSERT_TRUE(keep && made);
         click(made, made->rect().center());
         ASSERT_TRUE(made->hasFocus() || made->isAncestorOf(QApplication::focusWidget()));
-        const int items = window->selector->count();
+        const int items = parts->selector->count();
         key(c.code, u(c.text));
         EXPECT_FALSE(made->isVisible());
         EXPECT_TRUE(keep->isVisible());
-        EXPECT_EQ(window->selector->count(), items - 1);
-        EXPECT_EQ(window->selector->currentIndex(), 0);
-        EXPECT_EQ(window->sheet->rowCount(), 8);
-        EXPECT_TRUE(window->shapeBox->hasFocus());
+        EXPECT_EQ(parts->selector->count(), items - 1);
+        EXPECT_EQ(parts->selector->currentIndex(), 0);
+        EXPECT_EQ(parts->sheet->rowCount(), 8);
+        EXPECT_TRUE(parts->shapeBox->hasFocus());
         EXPECT_EQ(designInvariantFault(document, host()), "");
         // The freed spot takes a new widget.
         QWidget* again = place(buttonTool, {10, 10});
@@ -699,10 +702,10 @@ TEST_F(DesignPage, DeleteKeyDeletesTheCurrentLabelWhereverTheFocusIs)
         std::function<QWidget*()> focused;
     } cases[] = {
         {"label itself", [] { return nullptr; }},
-        {"event list", [&] { return window->eventList; }},
-        {"toolbox", [&] { return window->toolbox->tools(); }},
-        {"sheet without an editor", [&] { return window->sheet; }},
-        {"shape box", [&] { return window->shapeBox; }},
+        {"event list", [&] { return parts->eventList; }},
+        {"toolbox", [&] { return parts->toolbox->tools(); }},
+        {"sheet without an editor", [&] { return parts->sheet; }},
+        {"shape box", [&] { return parts->shapeBox; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.focus);
@@ -712,10 +715,10 @@ TEST_F(DesignPage, DeleteKeyDeletesTheCurrentLabelWhereverTheFocusIs)
             target->setFocus();
             ASSERT_TRUE(QTest::qWaitFor([&] { return target->hasFocus(); }));
         }
-        ASSERT_EQ(host().itemKind(window->selector->currentIndex()), ComponentKind::Label);
+        ASSERT_EQ(host().itemKind(parts->selector->currentIndex()), ComponentKind::Label);
         key(Qt::Key_Delete);
         EXPECT_FALSE(label->isVisible());
-        EXPECT_EQ(window->selector->currentIndex(), 0);
+        EXPECT_EQ(parts->selector->currentIndex(), 0);
         EXPECT_EQ(designInvariantFault(document, host()), "");
     }
 }
@@ -724,12 +727,12 @@ TEST_F(DesignPage, DeleteKeyInAnOpenCellEditorEditsTheText)
 {
     QWidget* label = place(labelTool, {10, 10});
     ASSERT_NE(label, nullptr);
-    doubleClick(window->sheet->viewport(), cellCentre(sheetRow("标题"), 1));
+    doubleClick(parts->sheet->viewport(), cellCentre(sheetRow("标题"), 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cellEditor() != nullptr; }));
     cellEditor()->setCursorPosition(0);
     key(Qt::Key_Delete);
     EXPECT_TRUE(label->isVisible());
-    EXPECT_EQ(window->selector->count(), 2);
+    EXPECT_EQ(parts->selector->count(), 2);
     ASSERT_NE(cellEditor(), nullptr);
     EXPECT_EQ(cellEditor()->text(), u("签"));
     key(Qt::Key_Return);
@@ -780,7 +783,7 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
         if (label == u("类名"))
             return asciiName();
         if (label == u("宽度") || label == u("高度"))
-            return QString::number(window->selector->currentIndex() == 0 ? between(150, 400) : between(0, 120));
+            return QString::number(parts->selector->currentIndex() == 0 ? between(150, 400) : between(0, 120));
         if (label == u("顶边") || label == u("左边"))
             return QString::number(between(-20, 250));
         if (label == u("大小") || label == u("字体大小"))
@@ -840,10 +843,10 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
                 movePointerTo(at);
             }
             QTest::mouseRelease(handle(), Qt::LeftButton, {}, window->mapFromGlobal(at));
-            EXPECT_FALSE(window->surface->drag().dragging);
+            EXPECT_FALSE(window->surface().drag().dragging);
         } else if (roll < 65) {
-            const int row = between(1, window->sheet->rowCount() - 1);
-            const QString label = window->sheet->item(row, 0)->text();
+            const int row = between(1, parts->sheet->rowCount() - 1);
+            const QString label = parts->sheet->item(row, 0)->text();
             const QString text = typedFor(label);
             const Commit commit = std::array{Commit::Return, Commit::Tab, Commit::OtherCell}[between(0, 2)];
             const Open open = chance(50) ? Open::DoubleClick : Open::Typing;
@@ -873,21 +876,21 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
             else
                 key(Qt::Key_X, u("x"));
         } else if (roll < 93) {
-            const int index = between(0, window->selector->count() - 1);
+            const int index = between(0, parts->selector->count() - 1);
             log << QStringLiteral("choose entry %1").arg(index);
             chooseEntry(index);
         } else {
             log << u("code page and back");
             pressCodeButton();
-            click(window->windowButton, window->windowButton->rect().center());
+            click(parts->windowButton, parts->windowButton->rect().center());
         }
         if (log.size() > 30)
             log.removeFirst();
 
         const std::string broken = designInvariantFault(document, host());
         const bool sheetShowsCurrent =
-            window->sheet->item(1, 1) &&
-            window->sheet->item(1, 1)->text() == window->selector->currentText().section(QLatin1Char(' '), 0, -2);
+            parts->sheet->item(1, 1) &&
+            parts->sheet->item(1, 1)->text() == parts->selector->currentText().section(QLatin1Char(' '), 0, -2);
         bool marksHold = true;
         for (QWidget* control : visibleControls()) {
             auto* button = qobject_cast<QAbstractButton*>(control);
@@ -987,8 +990,8 @@ TEST_F(DesignPage, EachBandShowsItsPointerShape)
         QPoint at;
     } elsewhere[] = {
         {"the empty design window", client(), {300, 10}},
-        {"the grey box", window->shapeBox, {5, 5}},
-        {"the sheet", window->sheet->viewport(), {20, 20}},
+        {"the grey box", parts->shapeBox, {5, 5}},
+        {"the sheet", parts->sheet->viewport(), {20, 20}},
     };
     for (const auto& e : elsewhere) {
         SCOPED_TRACE(e.to);
@@ -1014,7 +1017,7 @@ protected:
     {
         const QPoint start = control->mapToGlobal(grip);
         press(control, grip);
-        ASSERT_TRUE(window->surface->drag().dragging) << "the press started no drag";
+        ASSERT_TRUE(window->surface().drag().dragging) << "the press started no drag";
         for (const Step& step : steps) {
             SCOPED_TRACE(testing::Message() << "travel " << step.travel.x() << "," << step.travel.y());
             movePointerTo(start + step.travel);
@@ -1023,7 +1026,7 @@ protected:
             EXPECT_EQ(sheetGeometry(), step.bounds);
         }
         QTest::mouseRelease(handle(), Qt::LeftButton, {}, window->mapFromGlobal(QCursor::pos()));
-        EXPECT_FALSE(window->surface->drag().dragging) << "the release did not end the drag";
+        EXPECT_FALSE(window->surface().drag().dragging) << "the release did not end the drag";
     }
 };
 
@@ -1115,7 +1118,7 @@ TEST_F(Drag, ReleaseEndsTheDragAtOnce)
     for (const QPoint& to : {QPoint(100, 100), QPoint(30, 140), QPoint(200, 20)}) {
         pointAt(client(), to);
         EXPECT_EQ(button->geometry(), QRect(60, 60, 88, 32));
-        EXPECT_FALSE(window->surface->drag().dragging);
+        EXPECT_FALSE(window->surface().drag().dragging);
     }
     press(client(), {250, 150});
     pointAt(client(), {200, 100});

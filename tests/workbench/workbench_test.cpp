@@ -8,6 +8,7 @@
 #include "shell/application_setup.h"
 #include "shell/code_view.h"
 #include "shell/main_window.h"
+#include "tests/workbench/main_window_parts.h"
 #include "shell/page_button.h"
 #include "shell/splitter_bar.h"
 #include "shell/toolbox.h"
@@ -71,17 +72,18 @@ protected:
     void SetUp() override
     {
         window = std::make_unique<MainWindow>(document);
+        parts = std::make_unique<MainWindowParts>(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    DesignWindow& designWindow() { return *window->designWindow; }
-    QString status() const { return window->statusSection->text(); }
+    DesignWindow& designWindow() { return *parts->designWindow; }
+    QString status() const { return parts->statusSection->text(); }
 
     std::string pressCodeButton()
     {
-        QTest::mouseClick(window->codeButton, Qt::LeftButton);
-        return window->codeView->programText();
+        QTest::mouseClick(parts->codeButton, Qt::LeftButton);
+        return parts->codeView->programText();
     }
 
     // What the generator makes of the design window as it stands, read
@@ -101,6 +103,7 @@ protected:
 
     DesignDocument document;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindowParts> parts;
 };
 
 TEST(Screen, IsTheFullHdScreenTheSizesDeriveFrom)
@@ -124,8 +127,8 @@ TEST_F(Workbench, StartsOnTheDesignPageWithItsSizeLimitsAndTexts)
 {
     EXPECT_EQ(window->outerSize(), (Size{1089, 785}));
     EXPECT_EQ(status(), u(" 适用于 Python 3 的 Tkinter 简易窗口可视化设计工具"));
-    EXPECT_FALSE(window->codeView->isVisible());
-    EXPECT_EQ(window->pageControl->currentIndex(), 0);
+    EXPECT_FALSE(parts->codeView->isVisible());
+    EXPECT_EQ(parts->pageControl->currentIndex(), 0);
     EXPECT_EQ(document.windowName, "启动窗口");
     EXPECT_EQ(document.windowLeft, 100);
     EXPECT_EQ(document.windowTop, 100);
@@ -134,7 +137,7 @@ TEST_F(Workbench, StartsOnTheDesignPageWithItsSizeLimitsAndTexts)
     EXPECT_EQ(window->minimumSize(), QSize(539 - 16, 205 - 39));
     EXPECT_EQ(window->maximumSize(), QSize(1920 - 16, 1080 - 39));
 
-    const QStringList about = window->aboutBox->toPlainText().split(QLatin1Char('\n'));
+    const QStringList about = parts->aboutBox->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(about.size(), 5);
     EXPECT_EQ(about.mid(0, 5), QStringList({u("Quillform"), u("适用于 Python 3 的 Tkinter 简易窗口可视化设计工具"),
                                             QString(), u("设计器版本：2.0 Beta"), u("解释器版本：2.0 Beta")}));
@@ -142,11 +145,11 @@ TEST_F(Workbench, StartsOnTheDesignPageWithItsSizeLimitsAndTexts)
 
 TEST_F(Workbench, ToolboxHoldsSixToolsPointerFirst)
 {
-    Toolbox* toolbox = window->toolbox;
+    Toolbox* toolbox = parts->toolbox;
     ASSERT_EQ(toolbox->count(), 1);
     EXPECT_EQ(toolbox->itemText(0), u("窗口组件"));
     EXPECT_EQ(toolbox->currentTool(), 0);
-    EXPECT_EQ(window->host->currentTool(), 0);
+    EXPECT_EQ(window->host().currentTool(), 0);
     const char* tools[] = {"指针", "标签", "编辑框", "按钮", "单选框", "复选框"};
     QListWidget* list = toolbox->tools();
     ASSERT_EQ(list->count(), 6);
@@ -160,14 +163,14 @@ TEST_F(Workbench, ToolboxHoldsSixToolsPointerFirst)
 
 TEST_F(Workbench, ToolboxHidesTheShapeBoxBehindIt)
 {
-    Toolbox* toolbox = window->toolbox;
-    ASSERT_TRUE(window->shapeBox->geometry().contains(toolbox->geometry())) << "nothing lies behind the toolbox";
+    Toolbox* toolbox = parts->toolbox;
+    ASSERT_TRUE(parts->shapeBox->geometry().contains(toolbox->geometry())) << "nothing lies behind the toolbox";
     // The toolbox, its page header above all, looks the same whatever colour
     // the shape box beneath it has.
     const auto seenOver = [&](QColor colour) {
-        QPalette palette = window->shapeBox->palette();
+        QPalette palette = parts->shapeBox->palette();
         palette.setColor(QPalette::Window, colour);
-        window->shapeBox->setPalette(palette);
+        parts->shapeBox->setPalette(palette);
         return window->grab(inWindow(toolbox)).toImage();
     };
     const QImage overRed = seenOver(Qt::red);
@@ -178,8 +181,8 @@ TEST_F(Workbench, ToolboxHidesTheShapeBoxBehindIt)
 TEST_F(Workbench, ChineseIsDrawnInTheSimplifiedChineseFace)
 {
     const QString face = QString::fromUtf8(simplifiedChineseFace);
-    const QWidget* interfaceParts[] = {window->statusSection, window->windowButton, window->eventList,
-                                       window->toolbox->tools(), window->aboutBox, &designWindow()};
+    const QWidget* interfaceParts[] = {parts->statusSection, parts->windowButton, parts->eventList,
+                                       parts->toolbox->tools(), parts->aboutBox, &designWindow()};
     for (const QWidget* part : interfaceParts)
         EXPECT_EQ(part->fontInfo().family(), face) << part->metaObject()->className();
 
@@ -187,9 +190,9 @@ TEST_F(Workbench, ChineseIsDrawnInTheSimplifiedChineseFace)
     // on saying so: the generated program writes the family it reports.
     auto* control = new QLabel(u("标签"), designWindow().clientArea());
     const ControlRef ref{control};
-    window->host->setFont(ref, "微软雅黑", 9);
-    EXPECT_EQ(window->host->fontName(ref), "微软雅黑");
-    EXPECT_EQ(window->host->fontSize(ref), 9);
+    window->host().setFont(ref, "微软雅黑", 9);
+    EXPECT_EQ(window->host().fontName(ref), "微软雅黑");
+    EXPECT_EQ(window->host().fontSize(ref), 9);
     EXPECT_EQ(control->fontInfo().family(), face);
     delete control;
 }
@@ -206,7 +209,7 @@ TEST_F(Workbench, BuiltInMenusAreInChinese)
         return texts.join(QLatin1Char('|')).toStdString();
     };
     pressCodeButton();
-    EXPECT_EQ(menuOf(*window->codeView), "复制(&C)||全选");
+    EXPECT_EQ(menuOf(*parts->codeView), "复制(&C)||全选");
     QsciScintilla editable;
     EXPECT_EQ(menuOf(editable), "撤销(&U)|重做(&R)||剪切(&T)|复制(&C)|粘贴(&P)|删除||全选");
 
@@ -229,7 +232,7 @@ TEST_F(Workbench, BuiltInMenusAreInChinese)
 
 TEST_F(Workbench, EventListHasItsHeaderAndSixteenUntickedRows)
 {
-    QTreeWidget* list = window->eventList;
+    QTreeWidget* list = parts->eventList;
     EXPECT_EQ(list->headerItem()->text(0), u("欲绑定的事件"));
     ASSERT_EQ(list->topLevelItemCount(), 16);
     EXPECT_EQ(list->topLevelItem(0)->text(0), u("鼠标左键单击"));
@@ -260,41 +263,41 @@ void expectColours(const PageButton* button, const Colours& c)
 TEST_F(Workbench, PageButtonsShowTheirPage)
 {
     struct Case {
-        PageButton* MainWindow::*button;
+        PageButton* MainWindowParts::*button;
         bool codeShown;
         int pageIndex;
         const char* hint;
     };
     const char* defaultText = " 适用于 Python 3 的 Tkinter 简易窗口可视化设计工具";
     const Case cases[] = {
-        {&MainWindow::aboutButton, false, 2, defaultText},
-        {&MainWindow::codeButton, true, 2, " 双击代码编辑框任意位置会自动复制全部代码哦!"},
-        {&MainWindow::windowButton, false, 0, defaultText},
-        {&MainWindow::codeButton, true, 0, " 双击代码编辑框任意位置会自动复制全部代码哦!"},
-        {&MainWindow::aboutButton, false, 2, defaultText},
+        {&MainWindowParts::aboutButton, false, 2, defaultText},
+        {&MainWindowParts::codeButton, true, 2, " 双击代码编辑框任意位置会自动复制全部代码哦!"},
+        {&MainWindowParts::windowButton, false, 0, defaultText},
+        {&MainWindowParts::codeButton, true, 0, " 双击代码编辑框任意位置会自动复制全部代码哦!"},
+        {&MainWindowParts::aboutButton, false, 2, defaultText},
     };
-    PageButton* MainWindow::*all[] = {&MainWindow::windowButton, &MainWindow::codeButton, &MainWindow::aboutButton};
+    PageButton* MainWindowParts::*all[] = {&MainWindowParts::windowButton, &MainWindowParts::codeButton, &MainWindowParts::aboutButton};
     for (const Case& c : cases) {
-        PageButton* pressed = window.get()->*c.button;
+        PageButton* pressed = parts.get()->*c.button;
         SCOPED_TRACE(pressed->text().toStdString());
         QTest::mouseClick(pressed, Qt::LeftButton);
         for (auto member : all)
-            expectColours(window.get()->*member, member == c.button ? highlighted : plain);
-        EXPECT_EQ(window->codeView->isVisible(), c.codeShown);
-        EXPECT_EQ(window->codeView->x(), c.codeShown ? 0 : 1921);
+            expectColours(parts.get()->*member, member == c.button ? highlighted : plain);
+        EXPECT_EQ(parts->codeView->isVisible(), c.codeShown);
+        EXPECT_EQ(parts->codeView->x(), c.codeShown ? 0 : 1921);
         if (c.codeShown) {
-            EXPECT_EQ(window->codeView->y(), 22);
+            EXPECT_EQ(parts->codeView->y(), 22);
         }
-        EXPECT_EQ(window->pageControl->currentIndex(), c.pageIndex);
+        EXPECT_EQ(parts->pageControl->currentIndex(), c.pageIndex);
         EXPECT_EQ(status(), u(c.hint));
     }
 }
 
 TEST_F(Workbench, PressedButtonIsDrawnInTheHighlightWhateverItsState)
 {
-    QTest::mouseClick(window->codeButton, Qt::LeftButton);
-    EXPECT_EQ(window->codeButton->currentPair().background, QColor(0, 122, 204));
-    EXPECT_EQ(window->windowButton->currentPair().background, QColor(240, 240, 240));
+    QTest::mouseClick(parts->codeButton, Qt::LeftButton);
+    EXPECT_EQ(parts->codeButton->currentPair().background, QColor(0, 122, 204));
+    EXPECT_EQ(parts->windowButton->currentPair().background, QColor(240, 240, 240));
 }
 
 TEST_F(Workbench, CodeButtonRegeneratesOnEveryPress)
@@ -305,7 +308,7 @@ TEST_F(Workbench, CodeButtonRegeneratesOnEveryPress)
     EXPECT_NE(first.find("(340, 220, (screenwidth - 340) / 2, (screenheight - 220) / 2)"), std::string::npos);
 
     // Changed while another page is shown.
-    QTest::mouseClick(window->windowButton, Qt::LeftButton);
+    QTest::mouseClick(parts->windowButton, Qt::LeftButton);
     designWindow().setWindowTitle(u("第二个标题"));
     const std::string second = pressCodeButton();
     EXPECT_EQ(second, expectedProgram());
@@ -323,17 +326,17 @@ TEST_F(Workbench, CodeButtonRegeneratesOnEveryPress)
 TEST_F(Workbench, CodeViewCannotBeEditedByTyping)
 {
     const std::string program = pressCodeButton();
-    EXPECT_TRUE(window->codeView->isReadOnly());
-    window->codeView->setFocus();
-    QTest::keyClicks(window->codeView, "typed");
-    QTest::keyClick(window->codeView, Qt::Key_Backspace);
-    QTest::keyClick(window->codeView, Qt::Key_Return);
-    EXPECT_EQ(window->codeView->programText(), program);
+    EXPECT_TRUE(parts->codeView->isReadOnly());
+    parts->codeView->setFocus();
+    QTest::keyClicks(parts->codeView, "typed");
+    QTest::keyClick(parts->codeView, Qt::Key_Backspace);
+    QTest::keyClick(parts->codeView, Qt::Key_Return);
+    EXPECT_EQ(parts->codeView->programText(), program);
 }
 
 TEST_F(Workbench, NumberMarginGrowsWithTheLineCount)
 {
-    QTest::mouseClick(window->codeButton, Qt::LeftButton);
+    QTest::mouseClick(parts->codeButton, Qt::LeftButton);
     const struct {
         int lines;
         int width;
@@ -343,24 +346,24 @@ TEST_F(Workbench, NumberMarginGrowsWithTheLineCount)
         std::string text;
         for (int line = 1; line < c.lines; ++line)
             text += "x = 1\r\n";
-        window->codeView->putProgram(text);
-        ASSERT_EQ(window->codeView->lines(), c.lines);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->codeView->marginWidth(0) == c.width; }))
-            << "margin is " << window->codeView->marginWidth(0);
+        parts->codeView->putProgram(text);
+        ASSERT_EQ(parts->codeView->lines(), c.lines);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return parts->codeView->marginWidth(0) == c.width; }))
+            << "margin is " << parts->codeView->marginWidth(0);
     }
 }
 
 TEST_F(Workbench, SmallestProgramGetsAThirtyPixelMargin)
 {
     pressCodeButton();
-    EXPECT_EQ(window->codeView->lines(), 37);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->codeView->marginWidth(0) == 30; }));
+    EXPECT_EQ(parts->codeView->lines(), 37);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return parts->codeView->marginWidth(0) == 30; }));
 }
 
 TEST_F(Workbench, EveryCodeStyleUsesTheCodeViewFont)
 {
     pressCodeButton();
-    const CodeView* view = window->codeView;
+    const CodeView* view = parts->codeView;
     QStringList otherwise;
     for (int style = 0; style <= QsciScintillaBase::STYLE_MAX; ++style) {
         char family[256] = {};
@@ -383,11 +386,11 @@ TEST_F(Workbench, CodePageHidesTheWholePageControl)
         window->setOuterSize(outer);
         ASSERT_TRUE(settlesAt(outer));
         QCoreApplication::processEvents();
-        ASSERT_TRUE(window->codeView->isVisible());
+        ASSERT_TRUE(parts->codeView->isVisible());
 
         // Of the page control, only what the status bar covers may be left.
-        const QRegion uncovered = QRegion(window->pageControl->geometry() & window->rect()) -
-                                  window->statusBar->geometry() - window->codeView->geometry();
+        const QRegion uncovered = QRegion(parts->pageControl->geometry() & window->rect()) -
+                                  parts->statusBar->geometry() - parts->codeView->geometry();
         EXPECT_TRUE(uncovered.isEmpty()) << "page control shows at " << uncovered.boundingRect().x() << ", "
                                          << uncovered.boundingRect().y() << ", " << uncovered.boundingRect().width()
                                          << " x " << uncovered.boundingRect().height();
@@ -395,7 +398,7 @@ TEST_F(Workbench, CodePageHidesTheWholePageControl)
         // Along the right edge the window shows what the code view draws.
         const QRect edge(window->width() - 4, 60, 4, 200);
         const QImage seen = window->grab(edge).toImage();
-        const QImage drawn = window->codeView->grab(edge.translated(-window->codeView->pos())).toImage();
+        const QImage drawn = parts->codeView->grab(edge.translated(-parts->codeView->pos())).toImage();
         EXPECT_EQ(firstDifference(seen, drawn), "");
     }
 }
@@ -405,7 +408,7 @@ TEST_F(Workbench, DoubleClickAnywhereOnTheCodeViewCopiesTheWholeProgram)
     const std::string program = pressCodeButton();
     ASSERT_GE(program.size(), 6u);
     ASSERT_EQ(program.substr(program.size() - 6), "\r\n    ");
-    CodeView* view = window->codeView;
+    CodeView* view = parts->codeView;
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->marginWidth(0) == 30; }));
     ASSERT_GT(view->marginWidth(1), 0);
     const struct {
@@ -419,7 +422,7 @@ TEST_F(Workbench, DoubleClickAnywhereOnTheCodeViewCopiesTheWholeProgram)
     for (const auto& place : places) {
         SCOPED_TRACE(place.where);
         QGuiApplication::clipboard()->setText(u("something else"));
-        window->statusSection->clear();
+        parts->statusSection->clear();
         view->setSelection(2, 0, 2, 4);
 
         // A real double-click from the X server, as the user makes it.
@@ -441,13 +444,13 @@ TEST_F(Workbench, DoubleClickAnywhereOnTheCodeViewCopiesTheWholeProgram)
 
 TEST_F(Workbench, DesignWindowStartsPinnedWithItsClientArea)
 {
-    EXPECT_EQ(designWindow().parentWidget(), window->shapeBox);
+    EXPECT_EQ(designWindow().parentWidget(), parts->shapeBox);
     EXPECT_EQ(designWindow().pos(), QPoint(12, 12));
     EXPECT_EQ(designWindow().clientArea()->size(), QSize(340, 220));
     EXPECT_EQ(designWindow().size(), QSize(347, 250));
-    EXPECT_EQ(window->host->designWindowOuterSize(), (Size{347, 250}));
-    EXPECT_EQ(window->host->designWindowCaption(), "Quillform_DesignWindow");
-    EXPECT_EQ(window->host->findByTag("1"), ControlRef{});
+    EXPECT_EQ(window->host().designWindowOuterSize(), (Size{347, 250}));
+    EXPECT_EQ(window->host().designWindowCaption(), "Quillform_DesignWindow");
+    EXPECT_EQ(window->host().findByTag("1"), ControlRef{});
 }
 
 TEST_F(Workbench, DesignControlsAreFoundByTheirTag)
@@ -455,18 +458,18 @@ TEST_F(Workbench, DesignControlsAreFoundByTheirTag)
     auto* first = new QLabel(designWindow().clientArea());
     auto* second = new QLabel(designWindow().clientArea());
     const ControlRef a{first}, b{second};
-    window->host->setTag(a, "1");
-    window->host->setTag(b, "2");
-    EXPECT_EQ(window->host->findByTag("1"), a);
-    EXPECT_EQ(window->host->findByTag("2"), b);
-    EXPECT_EQ(window->host->tag(b), "2");
+    window->host().setTag(a, "1");
+    window->host().setTag(b, "2");
+    EXPECT_EQ(window->host().findByTag("1"), a);
+    EXPECT_EQ(window->host().findByTag("2"), b);
+    EXPECT_EQ(window->host().tag(b), "2");
 
-    window->host->setTag(a, "3");
-    EXPECT_EQ(window->host->findByTag("1"), ControlRef{});
-    EXPECT_EQ(window->host->findByTag("3"), a);
+    window->host().setTag(a, "3");
+    EXPECT_EQ(window->host().findByTag("1"), ControlRef{});
+    EXPECT_EQ(window->host().findByTag("3"), a);
 
     delete second;
-    EXPECT_EQ(window->host->findByTag("2"), ControlRef{});
+    EXPECT_EQ(window->host().findByTag("2"), ControlRef{});
     delete first;
 }
 
@@ -510,7 +513,7 @@ TEST_F(Workbench, DesignWindowRefusesToClose)
     EXPECT_FALSE(dw.close());
     QTest::mouseClick(&dw, Qt::LeftButton, {}, QPoint(dw.width() - 4 - 13, 13));
     EXPECT_TRUE(dw.isVisible());
-    EXPECT_EQ(dw.parentWidget(), window->shapeBox);
+    EXPECT_EQ(dw.parentWidget(), parts->shapeBox);
 }
 
 TEST_F(Workbench, DesignWindowResizesWithTheMouse)
@@ -534,8 +537,8 @@ TEST_F(Workbench, DesignWindowResizesWithTheMouse)
         EXPECT_EQ(dw.size(), c.client + QSize(7, 30));
         EXPECT_EQ(dw.pos(), QPoint(12, 12));
         // The window entry is current: its 宽度 and 高度 rows follow at once.
-        EXPECT_EQ(window->sheet->item(5, 1)->text(), QString::number(c.client.width()));
-        EXPECT_EQ(window->sheet->item(6, 1)->text(), QString::number(c.client.height()));
+        EXPECT_EQ(parts->sheet->item(5, 1)->text(), QString::number(c.client.width()));
+        EXPECT_EQ(parts->sheet->item(6, 1)->text(), QString::number(c.client.height()));
     }
 }
 
@@ -543,9 +546,9 @@ TEST_F(Workbench, DesignWindowResizesWithTheMouse)
 
 TEST_F(Workbench, ShapeBoxIsSizedFromTheScreen)
 {
-    EXPECT_EQ(window->shapeBox->size(), QSize(7 + 1920 + 30, 30 + 1080 + 30));
-    EXPECT_EQ(window->horizontalScroll->maximum(), 1957 - 400);
-    EXPECT_EQ(window->verticalScroll->maximum(), 1140 - 400);
+    EXPECT_EQ(parts->shapeBox->size(), QSize(7 + 1920 + 30, 30 + 1080 + 30));
+    EXPECT_EQ(parts->horizontalScroll->maximum(), 1957 - 400);
+    EXPECT_EQ(parts->verticalScroll->maximum(), 1140 - 400);
 }
 
 TEST_F(Workbench, ScrollBarsMoveTheShapeBox)
@@ -556,9 +559,9 @@ TEST_F(Workbench, ScrollBarsMoveTheShapeBox)
         QPoint shapeBox;
     } cases[] = {{50, 100, {138, -100}}, {0, 0, {188, 0}}, {1557, 740, {188 - 1557, -740}}};
     for (const auto& c : cases) {
-        window->horizontalScroll->setValue(c.horizontal);
-        window->verticalScroll->setValue(c.vertical);
-        EXPECT_EQ(window->shapeBox->pos(), c.shapeBox);
+        parts->horizontalScroll->setValue(c.horizontal);
+        parts->verticalScroll->setValue(c.vertical);
+        EXPECT_EQ(parts->shapeBox->pos(), c.shapeBox);
     }
 }
 
@@ -572,26 +575,26 @@ void turnWheel(QWidget* target, int angle)
 
 TEST_F(Workbench, WheelMovesTheShapeBoxTwentyFivePixelsPerNotch)
 {
-    QScrollBar* vertical = window->verticalScroll;
+    QScrollBar* vertical = parts->verticalScroll;
     const struct {
         QWidget* over;
         int start;
         int angle;
         int position;
     } cases[] = {
-        {window->shapeBox, 0, -120, 25},                     // one notch towards the user
-        {window->shapeBox, 100, -360, 175},                  // three notches
-        {window->shapeBox, 100, 120, 75},                    // away from the user
-        {window->shapeBox, 10, 240, 0},                      // kept within the range
-        {window->shapeBox, 740, -120, 740},                  // at the maximum nothing changes
-        {window->shapeBox, 100, -60, 100},                   // half a notch is dropped
+        {parts->shapeBox, 0, -120, 25},                     // one notch towards the user
+        {parts->shapeBox, 100, -360, 175},                  // three notches
+        {parts->shapeBox, 100, 120, 75},                    // away from the user
+        {parts->shapeBox, 10, 240, 0},                      // kept within the range
+        {parts->shapeBox, 740, -120, 740},                  // at the maximum nothing changes
+        {parts->shapeBox, 100, -60, 100},                   // half a notch is dropped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.over->objectName().toStdString() << " from " << c.start << " by " << c.angle);
         vertical->setValue(c.start);
         turnWheel(c.over, c.angle);
         EXPECT_EQ(vertical->value(), c.position);
-        EXPECT_EQ(window->shapeBox->y(), -c.position);
+        EXPECT_EQ(parts->shapeBox->y(), -c.position);
     }
 }
 
@@ -604,8 +607,8 @@ TEST_F(Workbench, WheelOverTheDesignWindowScrollsToo)
                                          {QStringLiteral("mousemove"), QString::number(over.x()),
                                           QString::number(over.y()), QStringLiteral("click"), QStringLiteral("5")});
     ASSERT_EQ(turned, 0) << "xdotool failed";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->verticalScroll->value() == 25; }));
-    EXPECT_EQ(window->shapeBox->y(), -25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return parts->verticalScroll->value() == 25; }));
+    EXPECT_EQ(parts->shapeBox->y(), -25);
 }
 
 // --- main window size and splitters -----------------------------------------------
@@ -615,10 +618,10 @@ TEST_F(Workbench, ShrinkingBelowTheFloorSnapsBack)
     window->setOuterSize({700, 400});
     ASSERT_TRUE(settlesAt({800, 485}));
     QCoreApplication::processEvents();
-    EXPECT_EQ(window->toolbox->geometry(), QRect(643, 0, 141, 404));
-    EXPECT_EQ(window->eventList->geometry(), QRect(1, 410, 178, 294));
-    EXPECT_EQ(window->statusSection->width(), 430);
-    EXPECT_EQ(window->statusBar->geometry(), QRect(0, 446 - 20, 784, 20));
+    EXPECT_EQ(parts->toolbox->geometry(), QRect(643, 0, 141, 404));
+    EXPECT_EQ(parts->eventList->geometry(), QRect(1, 410, 178, 294));
+    EXPECT_EQ(parts->statusSection->width(), 430);
+    EXPECT_EQ(parts->statusBar->geometry(), QRect(0, 446 - 20, 784, 20));
 }
 
 TEST_F(Workbench, ResizingLaysTheWindowOut)
@@ -626,10 +629,10 @@ TEST_F(Workbench, ResizingLaysTheWindowOut)
     window->setOuterSize({1500, 900});
     ASSERT_TRUE(settlesAt({1500, 900}));
     QCoreApplication::processEvents();
-    EXPECT_EQ(window->eventList->geometry(), QRect(1, 525, 178, 294));
-    EXPECT_EQ(window->eventList->columnWidth(0), 179 - 26);
-    EXPECT_EQ(window->toolbox->geometry(), QRect(1484 - 141, 0, 141, 861 - 42));
-    EXPECT_EQ(window->codeView->geometry(), QRect(0, 22, 1484, 820));
+    EXPECT_EQ(parts->eventList->geometry(), QRect(1, 525, 178, 294));
+    EXPECT_EQ(parts->eventList->columnWidth(0), 179 - 26);
+    EXPECT_EQ(parts->toolbox->geometry(), QRect(1484 - 141, 0, 141, 861 - 42));
+    EXPECT_EQ(parts->codeView->geometry(), QRect(0, 22, 1484, 820));
 }
 
 void dragSplitter(SplitterBar* splitter, int dx, const std::function<void()>& beforeRelease = {})
@@ -644,31 +647,31 @@ void dragSplitter(SplitterBar* splitter, int dx, const std::function<void()>& be
 
 TEST_F(Workbench, LeftSplitterMovesOnRelease)
 {
-    SplitterBar* splitter = window->leftSplitter;
-    const QRect shapeBox = window->shapeBox->geometry();
+    SplitterBar* splitter = parts->leftSplitter;
+    const QRect shapeBox = parts->shapeBox->geometry();
     dragSplitter(splitter, 120, [&] { EXPECT_EQ(splitter->x(), 180) << "moved before the release"; });
     EXPECT_EQ(splitter->x(), 300);
-    EXPECT_EQ(window->sheet->width(), 299);
-    EXPECT_EQ(window->selector->width(), 301);
-    EXPECT_EQ(window->eventList->width(), 298);
-    EXPECT_EQ(window->sheet->columnWidth(1), 236);
-    EXPECT_EQ(window->shapeBox->geometry(), shapeBox.translated(120, 0));
-    EXPECT_EQ(window->horizontalScroll->x(), 301);
+    EXPECT_EQ(parts->sheet->width(), 299);
+    EXPECT_EQ(parts->selector->width(), 301);
+    EXPECT_EQ(parts->eventList->width(), 298);
+    EXPECT_EQ(parts->sheet->columnWidth(1), 236);
+    EXPECT_EQ(parts->shapeBox->geometry(), shapeBox.translated(120, 0));
+    EXPECT_EQ(parts->horizontalScroll->x(), 301);
 
     dragSplitter(splitter, 1000);  // right splitter at 930: stops 400 short of it
     EXPECT_EQ(splitter->x(), 530);
     dragSplitter(splitter, -1000);  // sheet would vanish: stops at 178
     EXPECT_EQ(splitter->x(), 178);
-    EXPECT_EQ(window->sheet->width(), 177);
+    EXPECT_EQ(parts->sheet->width(), 177);
 }
 
 TEST_F(Workbench, RightSplitterMovesOnRelease)
 {
-    SplitterBar* splitter = window->rightSplitter;
+    SplitterBar* splitter = parts->rightSplitter;
     ASSERT_EQ(splitter->x(), 930);
     dragSplitter(splitter, -130, [&] { EXPECT_EQ(splitter->x(), 930) << "moved before the release"; });
-    EXPECT_EQ(window->toolbox->geometry(), QRect(802, 0, 271, 704));
-    EXPECT_EQ(window->verticalScroll->x(), 786);
+    EXPECT_EQ(parts->toolbox->geometry(), QRect(802, 0, 271, 704));
+    EXPECT_EQ(parts->verticalScroll->x(), 786);
     EXPECT_EQ(splitter->x(), 801);
 
     // The splitter now stands 15 right of the vertical scroll bar, not 14 as
@@ -677,7 +680,7 @@ TEST_F(Workbench, RightSplitterMovesOnRelease)
     EXPECT_EQ(splitter->x(), 580);
     dragSplitter(splitter, 1000);  // toolbox would vanish: W - 162
     EXPECT_EQ(splitter->x(), 927);
-    EXPECT_EQ(window->toolbox->width(), 145);
+    EXPECT_EQ(parts->toolbox->width(), 145);
 }
 
 TEST_F(Workbench, ToolboxStaysInsideTheShrunkWindow)
@@ -685,11 +688,11 @@ TEST_F(Workbench, ToolboxStaysInsideTheShrunkWindow)
     const auto expectToolboxInside = [&](const char* when) {
         SCOPED_TRACE(when);
         QCoreApplication::processEvents();
-        const QRect toolbox = inWindow(window->toolbox);
+        const QRect toolbox = inWindow(parts->toolbox);
         EXPECT_GT(toolbox.width(), 0);
         EXPECT_TRUE(window->rect().contains(toolbox))
             << toolbox.x() << " + " << toolbox.width() << " in " << window->width();
-        EXPECT_TRUE(window->rect().contains(inWindow(window->rightSplitter)));
+        EXPECT_TRUE(window->rect().contains(inWindow(parts->rightSplitter)));
     };
     const auto resizeTo = [&](Size outer) {
         window->setOuterSize(outer);
@@ -701,18 +704,18 @@ TEST_F(Workbench, ToolboxStaysInsideTheShrunkWindow)
 
     // The toolbox as wide as a full-screen window lets it be.
     resizeTo(screen);
-    dragSplitter(window->rightSplitter, -2000);
-    ASSERT_GT(window->toolbox->width(), 1000);
+    dragSplitter(parts->rightSplitter, -2000);
+    ASSERT_GT(parts->toolbox->width(), 1000);
     resizeTo(floor);
     expectToolboxInside("toolbox made wide, window shrunk");
 
     // The left splitter further right than the smallest window is wide.
     resizeTo(screen);
-    dragSplitter(window->leftSplitter, 2000);
-    ASSERT_GT(window->leftSplitter->x(), clientFromOuter(floor).width);
+    dragSplitter(parts->leftSplitter, 2000);
+    ASSERT_GT(parts->leftSplitter->x(), clientFromOuter(floor).width);
     resizeTo(floor);
     expectToolboxInside("left splitter far right, window shrunk");
-    dragSplitter(window->rightSplitter, -300);
+    dragSplitter(parts->rightSplitter, -300);
     expectToolboxInside("then the right splitter dragged left");
 }
 
