@@ -236,6 +236,7 @@ protected:
         SCOPED_TRACE(label);
         // A key typed while the sheet had the focus may have opened an
         // editor already: the user finishes that edit first.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         if (cellEditor() != nullptr)
             key(Qt::Key_Return);
         const int row = sheetRow(label);
@@ -321,6 +322,9 @@ protected:
         QTest::mouseClick(popup, Qt::LeftButton, {}, popup->mapFromGlobal(viewport->mapToGlobal(at)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); })) << "the list did not close";
         ASSERT_EQ(selector->currentIndex(), index);
+        // The popup had the window system's focus; what follows needs the main
+        // window's back, and on a busy machine that comes later.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     Qt::CursorShape pointerShape() const { return client()->cursor().shape(); }
 
