@@ -1158,13 +1158,3 @@ TEST_F(Drag, SheetShowsTheNewGeometryAfterADrag)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    int qtArgc = 1;
-    char name[] = "design_page_tests";
-    char* qtArgv[] = {name, nullptr};
-    QApplication application(qtArgc, qtArgv);
-    return RUN_ALL_TESTS();
-}

@@ -720,14 +720,3 @@ TEST_F(Workbench, ToolboxStaysInsideTheShrunkWindow)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    int qtArgc = 1;
-    char name[] = "workbench_tests";
-    char* qtArgv[] = {name, nullptr};
-    QApplication application(qtArgc, qtArgv);
-    prepareApplication(application);
-    return RUN_ALL_TESTS();
-}
