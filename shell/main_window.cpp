@@ -115,6 +115,7 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document(designDocument
     surface = std::make_unique<DesignSurface>(document, *host);
     host->setEventsSink(surface.get());
     inputDevice = std::make_unique<QtInputDevice>(*surface);
+    host->setPointerSource(inputDevice.get());
     wireDesignPage();
 
     // The window's "created" handler.
@@ -123,8 +124,10 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document(designDocument
 
 MainWindow::~MainWindow()
 {
-    // The design controls report to the surface until they go.
+    // The design controls report to the surface until they go; the device
+    // goes before the host.
     host->setEventsSink(nullptr);
+    host->setPointerSource(nullptr);
 }
 
 void MainWindow::buildDesignPage(QWidget* page)
