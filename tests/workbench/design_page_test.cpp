@@ -1,8 +1,9 @@
 // The design page as a user works it: real mouse and key events go to the
 // main window's native window, so the input device and the widgets see them
-// in the order the window system delivers them. The pointer is really moved
-// (the input device reads QCursor::pos(), which asks the X server), and every
-// wait is for a condition, not for a time.
+// in the order the window system delivers them. The real pointer is moved
+// along with the events, so that the window system's own moves, which the
+// tool sees too, agree with them; every wait is for a condition, not for a
+// time.
 
 #include "../design_invariants.h"
 
@@ -127,7 +128,7 @@ protected:
         QTest::mouseMove(handle(), window->mapFromGlobal(global));
     }
 
-    // With a button held: the tool reads the pointer when the move arrives.
+    // The real pointer first, then the move event that reports it.
     void movePointerTo(QPoint global)
     {
         QCursor::setPos(global);
