@@ -1,6 +1,7 @@
 #include "host/qt_design_host.h"
 
 #include "host/design_edit_box.h"
+#include "host/qt_input_device.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -785,15 +786,24 @@ void QtDesignHost::setCurrentTool(int index)
 
 // --- pointer and screen ------------------------------------------------------
 
+QPoint QtDesignHost::pointerNow() const
+{
+    if (device_) {
+        if (const std::optional<QPoint> reported = device_->reportedPointer())
+            return *reported;
+    }
+    return QCursor::pos();
+}
+
 Point QtDesignHost::pointerPosition() const
 {
-    const QPoint p = QCursor::pos();
+    const QPoint p = pointerNow();
     return {p.x(), p.y()};
 }
 
 ControlRef QtDesignHost::controlAtPointer() const
 {
-    return refOf(designControlOf(QApplication::widgetAt(QCursor::pos())));
+    return refOf(designControlOf(QApplication::widgetAt(pointerNow())));
 }
 
 Rect QtDesignHost::screenRect(ControlRef control) const

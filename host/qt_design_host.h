@@ -12,6 +12,8 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QObject;
+class QPoint;
+class QtInputDevice;
 class QTableWidget;
 class QTreeWidget;
 class QWidget;
@@ -44,6 +46,9 @@ public:
 
     void attachDesignWindow(const QtDesignWindowWidgets& design);
     void setEventsSink(DesignEvents* sink) { events_ = sink; }
+    // The pointer is where the input device's reports say it was; without
+    // a device, or before its first mouse report, where it is now.
+    void setPointerSource(const QtInputDevice* device) { device_ = device; }
 
     // DesignReader
     ControlRef findByTag(std::string_view tag) const override;
@@ -142,9 +147,12 @@ private:
     QWidget* makeControl(ComponentKind kind);
     void watch(QWidget* control, ComponentKind kind);
 
+    QPoint pointerNow() const;
+
     QtWorkbenchWidgets widgets_;
     QtDesignWindowWidgets design_;
     DesignEvents* events_ = nullptr;
+    const QtInputDevice* device_ = nullptr;
     Watcher* watcher_;
     std::unordered_map<int, QPointer<QWidget>> templates_;
     // Tags are written only through setTag; the index finds a control by its

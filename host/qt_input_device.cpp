@@ -47,11 +47,13 @@ bool QtInputDevice::eventFilter(QObject* object, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
+        pointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         reports_.pointerMoved();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        pointer_ = mouse->globalPosition().toPoint();
         const bool pressed = event->type() == QEvent::MouseButtonPress;
         const int state = pressed ? deviceState::pressed : deviceState::released;
         if (mouse->button() == Qt::LeftButton) {

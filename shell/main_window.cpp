@@ -115,6 +115,7 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     surface_ = std::make_unique<DesignSurface>(document_, *host_);
     host_->setEventsSink(surface_.get());
     inputDevice_ = std::make_unique<QtInputDevice>(*surface_);
+    host_->setPointerSource(inputDevice_.get());
     wireDesignPage();
 
     // The window's "created" handler.
@@ -123,8 +124,10 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
 
 MainWindow::~MainWindow()
 {
-    // The design controls report to the surface until they go.
+    // The design controls report to the surface until they go; the device
+    // goes before the host.
     host_->setEventsSink(nullptr);
+    host_->setPointerSource(nullptr);
 }
 
 void MainWindow::buildDesignPage(QWidget* page)

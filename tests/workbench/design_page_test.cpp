@@ -1,8 +1,9 @@
 // The design page as a user works it: real mouse and key events go to the
 // main window's native window, so the input device and the widgets see them
-// in the order the window system delivers them. The pointer is really moved
-// (the input device reads QCursor::pos(), which asks the X server), and every
-// wait is for a condition, not for a time.
+// in the order the window system delivers them. The real pointer is moved
+// along with the events, so that the window system's own moves, which the
+// tool sees too, agree with them; every wait is for a condition, not for a
+// time.
 
 #include "../design_invariants.h"
 
@@ -129,7 +130,7 @@ protected:
         QTest::mouseMove(handle(), window->mapFromGlobal(global));
     }
 
-    // With a button held: the tool reads the pointer when the move arrives.
+    // The real pointer first, then the move event that reports it.
     void movePointerTo(QPoint global)
     {
         QCursor::setPos(global);
@@ -1128,6 +1129,46 @@ TEST_F(Drag, ReleaseEndsTheDragAtOnce)
     pointAt(client(), {200, 100});
     QTest::mouseRelease(handle(), Qt::LeftButton, {}, inWindow(client(), {200, 100}));
     EXPECT_EQ(button->geometry(), QRect(60, 60, 88, 32));
+}
+
+// A busy tool reads its input late: the pointer may be far on when a move or
+// the release is handled. The drag goes where the moves said the pointer
+// was, and ends where it was released.
+TEST_F(Drag, FollowsThePointerAsItWasWhenTheToolLagsBehind)
+{
+    QWidget* button = place(buttonTool, {40, 40});
+    ASSERT_NE(button, nullptr);
+    click(button, {44, 16});
+    // Far outside the main window, where the real pointer's own moves go to
+    // no window of the tool.
+    const QPoint movedOn(QGuiApplication::primaryScreen()->size().width() - 20,
+                         QGuiApplication::primaryScreen()->size().height() - 20);
+    const struct {
+        const char* what;
+        QPoint grip;        // on the button, from its top left
+        QPoint travel;
+        QRect after;
+    } cases[] = {
+        {"move", {44, 16}, {30, 20}, {70, 60, 88, 32}},
+        {"right edge", {85, 16}, {25, 0}, {70, 60, 113, 32}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint pressAt = button->mapToGlobal(c.grip);
+        pointAt(button, c.grip);
+        // From here on the events tell where the pointer was; the real one
+        // has moved on already.
+        QCursor::setPos(movedOn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == movedOn; }));
+        QTest::mousePress(handle(), Qt::LeftButton, {}, window->mapFromGlobal(pressAt));
+        ASSERT_TRUE(window->surface().drag().dragging) << "the press started no drag";
+        for (int step = 1; step <= 3; ++step)
+            QTest::mouseMove(handle(), window->mapFromGlobal(pressAt + c.travel * step / 3));
+        QTest::mouseRelease(handle(), Qt::LeftButton, {}, window->mapFromGlobal(pressAt + c.travel));
+        EXPECT_FALSE(window->surface().drag().dragging);
+        EXPECT_EQ(button->geometry(), c.after);
+        EXPECT_EQ(sheetGeometry(), c.after);
+    }
 }
 
 TEST_F(Drag, SheetShowsTheNewGeometryAfterADrag)
