@@ -81,12 +81,12 @@ private:
 // --- the table ------------------------------------------------------------------
 
 // The templates every case starts with, as the design window is loaded.
-struct TemplateSpec {
+struct TemplateShape {
     ComponentKind kind;
     const char* caption;
     Size size;
 };
-constexpr std::array<TemplateSpec, componentKindCount> templates = {{
+constexpr std::array<TemplateShape, componentKindCount> templates = {{
     {K::Label, "标签", {72, 20}},
     {K::EditBox, "*", {120, 20}},
     {K::Button, "按钮", {88, 32}},
@@ -111,13 +111,13 @@ const ContractCase contractCases[] = {
     {"CopyOfATemplate",
      [](HostUnderTest& t) {
          DesignHost& h = t.host();
-         for (const TemplateSpec& spec : templates) {
-             const ControlRef c = h.copyTemplate(spec.kind);
-             const std::string kind = kindTitle(spec.kind);
+         for (const TemplateShape& shape : templates) {
+             const ControlRef c = h.copyTemplate(shape.kind);
+             const std::string kind = kindTitle(shape.kind);
              ASSERT_TRUE(c) << kind;
-             EXPECT_EQ(h.kindOf(c), spec.kind) << kind;
-             EXPECT_EQ(h.caption(c), spec.caption) << kind;
-             EXPECT_EQ(h.bounds(c), (Rect{0, 0, spec.size.width, spec.size.height})) << kind;
+             EXPECT_EQ(h.kindOf(c), shape.kind) << kind;
+             EXPECT_EQ(h.caption(c), shape.caption) << kind;
+             EXPECT_EQ(h.bounds(c), (Rect{0, 0, shape.size.width, shape.size.height})) << kind;
              EXPECT_EQ(h.fontName(c), "微软雅黑") << kind;
              EXPECT_EQ(h.fontSize(c), 9) << kind;
              EXPECT_FALSE(h.isVisible(c)) << kind;
@@ -132,7 +132,7 @@ const ContractCase contractCases[] = {
              EXPECT_EQ(h.alignment(c), TextAlignment::Left) << kind;
              EXPECT_EQ(h.inputMode(c), InputMode::Normal) << kind;
              // Every copy is a control of its own.
-             EXPECT_FALSE(h.copyTemplate(spec.kind) == c) << kind;
+             EXPECT_FALSE(h.copyTemplate(shape.kind) == c) << kind;
          }
          h.createTemplate(K::Button, "确定", {100, 40}, "宋体", 12);
          const ControlRef c = h.copyTemplate(K::Button);
@@ -226,47 +226,47 @@ const ContractCase contractCases[] = {
     {"Visibility",
      [](HostUnderTest& t) {
          DesignHost& h = t.host();
-         for (const TemplateSpec& spec : templates) {
-             const ControlRef c = h.copyTemplate(spec.kind);
+         for (const TemplateShape& shape : templates) {
+             const ControlRef c = h.copyTemplate(shape.kind);
              h.setVisible(c, true);
-             EXPECT_TRUE(h.isVisible(c)) << kindTitle(spec.kind);
+             EXPECT_TRUE(h.isVisible(c)) << kindTitle(shape.kind);
              h.setVisible(c, false);
-             EXPECT_FALSE(h.isVisible(c)) << kindTitle(spec.kind);
+             EXPECT_FALSE(h.isVisible(c)) << kindTitle(shape.kind);
          }
      }},
     {"LabelBorderOnlyOnLabels",
      [](HostUnderTest& t) {
          DesignHost& h = t.host();
-         for (const TemplateSpec& spec : templates) {
-             const ControlRef c = shown(h, spec.kind);
+         for (const TemplateShape& shape : templates) {
+             const ControlRef c = shown(h, shape.kind);
              h.setLabelBorder(c, LabelBorder::SingleLine);
-             EXPECT_EQ(h.labelBorder(c), spec.kind == K::Label ? LabelBorder::SingleLine : LabelBorder::None)
-                 << kindTitle(spec.kind);
+             EXPECT_EQ(h.labelBorder(c), shape.kind == K::Label ? LabelBorder::SingleLine : LabelBorder::None)
+                 << kindTitle(shape.kind);
              h.setLabelBorder(c, LabelBorder::None);
-             EXPECT_EQ(h.labelBorder(c), LabelBorder::None) << kindTitle(spec.kind);
+             EXPECT_EQ(h.labelBorder(c), LabelBorder::None) << kindTitle(shape.kind);
          }
      }},
     {"WhiteBackground",
      [](HostUnderTest& t) {
          DesignHost& h = t.host();
-         for (const TemplateSpec& spec : templates) {
-             const ControlRef c = shown(h, spec.kind);
+         for (const TemplateShape& shape : templates) {
+             const ControlRef c = shown(h, shape.kind);
              h.setWhiteBackground(c, true);
-             EXPECT_TRUE(h.hasWhiteBackground(c)) << kindTitle(spec.kind);
+             EXPECT_TRUE(h.hasWhiteBackground(c)) << kindTitle(shape.kind);
              h.setWhiteBackground(c, false);
-             EXPECT_FALSE(h.hasWhiteBackground(c)) << kindTitle(spec.kind);
+             EXPECT_FALSE(h.hasWhiteBackground(c)) << kindTitle(shape.kind);
          }
      }},
     {"CheckedOnlyForRadioAndCheckBoxes",
      [](HostUnderTest& t) {
          DesignHost& h = t.host();
-         for (const TemplateSpec& spec : templates) {
-             const ControlRef c = shown(h, spec.kind);
-             const bool checkable = spec.kind == K::RadioButton || spec.kind == K::CheckBox;
+         for (const TemplateShape& shape : templates) {
+             const ControlRef c = shown(h, shape.kind);
+             const bool checkable = shape.kind == K::RadioButton || shape.kind == K::CheckBox;
              h.setChecked(c, true);
-             EXPECT_EQ(h.isChecked(c), checkable) << kindTitle(spec.kind);
+             EXPECT_EQ(h.isChecked(c), checkable) << kindTitle(shape.kind);
              h.setChecked(c, false);
-             EXPECT_FALSE(h.isChecked(c)) << kindTitle(spec.kind);
+             EXPECT_FALSE(h.isChecked(c)) << kindTitle(shape.kind);
          }
          // Radio buttons are not grouped by the toolkit.
          const ControlRef a = shown(h, K::RadioButton);
@@ -315,13 +315,13 @@ const ContractCase contractCases[] = {
     {"AlignmentOfLabelsAndEditBoxes",
      [](HostUnderTest& t) {
          DesignHost& h = t.host();
-         for (const TemplateSpec& spec : templates) {
-             const ControlRef c = shown(h, spec.kind);
-             const bool aligns = spec.kind == K::Label || spec.kind == K::EditBox;
+         for (const TemplateShape& shape : templates) {
+             const ControlRef c = shown(h, shape.kind);
+             const bool aligns = shape.kind == K::Label || shape.kind == K::EditBox;
              for (TextAlignment a : {TextAlignment::Center, TextAlignment::Right, TextAlignment::Left}) {
                  h.setAlignment(c, a);
                  EXPECT_EQ(h.alignment(c), aligns ? a : TextAlignment::Left)
-                     << kindTitle(spec.kind) << ' ' << static_cast<int>(a);
+                     << kindTitle(shape.kind) << ' ' << static_cast<int>(a);
              }
          }
          const ControlRef box = shown(h, K::EditBox);
@@ -350,14 +350,14 @@ const ContractCase contractCases[] = {
     {"CaptionsAndFonts",
      [](HostUnderTest& t) {
          DesignHost& h = t.host();
-         for (const TemplateSpec& spec : templates) {
-             const ControlRef c = shown(h, spec.kind);
+         for (const TemplateShape& shape : templates) {
+             const ControlRef c = shown(h, shape.kind);
              h.setCaption(c, "你好 'x'");
-             EXPECT_EQ(h.caption(c), "你好 'x'") << kindTitle(spec.kind);
+             EXPECT_EQ(h.caption(c), "你好 'x'") << kindTitle(shape.kind);
              // The size given is reported, however large.
              h.setFont(c, "宋体", 100000);
-             EXPECT_EQ(h.fontName(c), "宋体") << kindTitle(spec.kind);
-             EXPECT_EQ(h.fontSize(c), 100000) << kindTitle(spec.kind);
+             EXPECT_EQ(h.fontName(c), "宋体") << kindTitle(shape.kind);
+             EXPECT_EQ(h.fontSize(c), 100000) << kindTitle(shape.kind);
          }
      }},
     {"SelectorItems",
@@ -553,8 +553,8 @@ protected:
             ASSERT_TRUE(qt->active()) << "the main window never became active";
             underTest = std::move(qt);
         }
-        for (const TemplateSpec& spec : templates)
-            underTest->host().createTemplate(spec.kind, spec.caption, spec.size, "微软雅黑", 9);
+        for (const TemplateShape& shape : templates)
+            underTest->host().createTemplate(shape.kind, shape.caption, shape.size, "微软雅黑", 9);
     }
 
     std::unique_ptr<HostUnderTest> underTest;
@@ -584,12 +584,12 @@ TEST(QtPointerShape, ReachesEveryPartOfEveryControl)
     QtTestWidgets widgets;
     ASSERT_TRUE(widgets.showActive());
     DesignHost& h = *widgets.host;
-    for (const TemplateSpec& spec : templates)
-        h.createTemplate(spec.kind, spec.caption, spec.size, "微软雅黑", 9);
+    for (const TemplateShape& shape : templates)
+        h.createTemplate(shape.kind, shape.caption, shape.size, "微软雅黑", 9);
 
     std::vector<ControlRef> controls;
-    for (const TemplateSpec& spec : templates)
-        controls.push_back(shown(h, spec.kind));
+    for (const TemplateShape& shape : templates)
+        controls.push_back(shown(h, shape.kind));
     const ControlRef box = controls[1];
     for (InputMode mode : {InputMode::ReadOnly, InputMode::Password, InputMode::Normal, InputMode::ReadOnly})
         h.setInputMode(box, mode);
