@@ -487,10 +487,7 @@ TEST(NameEdits, UnusableNameWarnsInsteadOfTheDefaultHint)
     };
     for (const auto& c : cases) {
         MemoryWorkbench bench;
-        if (c.kind)
-            bench.place(*c.kind);
-        else
-            bench.pickWindow();
+        bench.show(c.kind);
         bench.host.setStatusText("before");
         bench.type("类名", c.name);
         EXPECT_EQ(bench.host.statusText(), c.warned ? unusableNameHint : defaultHint)
@@ -525,10 +522,7 @@ TEST(PropertyHints, RowsWithAHintWriteItOthersLeaveThePreviousOne)
     };
     for (const auto& c : cases) {
         MemoryWorkbench bench;
-        if (c.kind)
-            bench.place(*c.kind);
-        else
-            bench.pickWindow();
+        bench.show(c.kind);
         bench.host.setStatusText("previous");
         bench.host.setCurrentSheetRow(bench.row(c.row));
         showPropertyHint(bench.page());

@@ -26,10 +26,7 @@ TEST_P(RowSets, LabelsAndValuesBelowTheHeader)
     const RowSetCase& c = GetParam();
     MemoryWorkbench bench;
     bench.host.setSheetWidth(250);
-    if (c.kind)
-        bench.place(*c.kind, 30, 40);
-    else
-        bench.pickWindow();
+    bench.show(c.kind, 30, 40);
 
     ASSERT_EQ(bench.host.sheetRowCount(), static_cast<int>(c.rows.size()) + 1);
     EXPECT_EQ(bench.host.cell(0, 0), "属性");

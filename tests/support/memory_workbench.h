@@ -10,6 +10,7 @@
 #include "properties/property_sheet.h"
 #include "surface/design_surface.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,15 @@ struct MemoryWorkbench {
     {
         host.setCurrentIndex(0);
         surface.showSelectedEntry();
+    }
+
+    // Shows an entry of this kind: a new component, or the window for none.
+    void show(std::optional<ComponentKind> kind, int x = 10, int y = 10)
+    {
+        if (kind)
+            place(*kind, x, y);
+        else
+            pickWindow();
     }
 
     const ComponentRecord& record(ControlRef control) const

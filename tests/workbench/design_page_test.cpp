@@ -94,14 +94,13 @@ QJsonArray eventFlags(std::initializer_list<int> ticked)
     return array;
 }
 
-class DesignPage : public testing::Test {
+class DesignPage : public ShownMainWindow {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<MainWindow>(document);
-        parts = std::make_unique<MainWindowParts>(*window);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ShownMainWindow::SetUp();
+        if (HasFatalFailure())
+            return;
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QObject::connect(parts->sheet->itemDelegate(), &QAbstractItemDelegate::closeEditor, window.get(),
@@ -336,9 +335,6 @@ protected:
                 sheetValue("高度").toInt()};
     }
 
-    DesignDocument document;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MainWindowParts> parts;
     int closedEditors = 0;
 };
 

@@ -2,6 +2,7 @@
 
 // The main window's controls as a user finds them: by their Chinese names.
 
+#include "document/design_document.h"
 #include "shell/code_view.h"
 #include "shell/design_window.h"
 #include "shell/main_window.h"
@@ -17,7 +18,12 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 template <typename T>
 T* namedPart(QWidget& window, const char* name)
@@ -70,4 +76,20 @@ struct MainWindowParts {
     Toolbox* toolbox;
     QPlainTextEdit* aboutBox;
     DesignWindow* designWindow;
+};
+
+// A fixture with the tool's main window created on a fresh design and shown.
+class ShownMainWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<MainWindow>(document);
+        parts = std::make_unique<MainWindowParts>(*window);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    DesignDocument document;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindowParts> parts;
 };

@@ -67,16 +67,8 @@ QRect inWindow(const QWidget* widget)
     return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
 }
 
-class Workbench : public testing::Test {
+class Workbench : public ShownMainWindow {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<MainWindow>(document);
-        parts = std::make_unique<MainWindowParts>(*window);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
     DesignWindow& designWindow() { return *parts->designWindow; }
     QString status() const { return parts->statusSection->text(); }
 
@@ -101,9 +93,6 @@ protected:
         return QTest::qWaitFor([&] { return window->outerSize() == outer; });
     }
 
-    DesignDocument document;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MainWindowParts> parts;
 };
 
 TEST(Screen, IsTheFullHdScreenTheSizesDeriveFrom)
