@@ -3,15 +3,6 @@
 #include "codegen/python_literal.h"
 #include "document/vocabulary.h"
 
-#include <cstdlib>
-
-namespace {
-
-// Tags are decimal numbers written by the registry; read leniently.
-std::int32_t tagNumber(const std::string& tag) { return static_cast<std::int32_t>(std::atol(tag.c_str())); }
-
-}  // namespace
-
 bool isTicked(std::int32_t flag) { return flag == 1; }
 
 void forEachShown(const GenerationInput& input, ComponentKind kind,
@@ -21,7 +12,8 @@ void forEachShown(const GenerationInput& input, ComponentKind kind,
         ControlRef control = input.host.findByTag(tag);
         if (!control || !input.host.isVisible(control))
             continue;
-        const ComponentRecord* record = recordByNumber(input.document, tagNumber(input.host.tag(control)));
+        // The control was found by this very tag.
+        const ComponentRecord* record = recordByNumber(input.document, numberFromTag(tag));
         if (record)
             visit(control, *record);
     }
