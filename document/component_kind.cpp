@@ -1,24 +1,21 @@
 #include "document/component_kind.h"
 
-#include "host/design_host.h"
-
 #include <string>
 
 namespace {
 
 struct KindInfo {
     std::string_view word;
-    std::string_view templateName;
     std::string_view caption;
     Size size;
 };
 
 constexpr std::array<KindInfo, componentKindCount> kindInfo = {{
-    {"标签", "待用标签", "标签", {72, 20}},
-    {"编辑框", "待用编辑框", "*", {120, 20}},
-    {"按钮", "待用按钮", "按钮", {88, 32}},
-    {"单选框", "待用单选框", "单选框", {64, 20}},
-    {"复选框", "待用复选框", "复选框", {64, 20}},
+    {"标签", "标签", {72, 20}},
+    {"编辑框", "*", {120, 20}},
+    {"按钮", "按钮", {88, 32}},
+    {"单选框", "单选框", {64, 20}},
+    {"复选框", "复选框", {64, 20}},
 }};
 
 const KindInfo& info(ComponentKind kind) { return kindInfo[static_cast<std::size_t>(kindIndex(kind))]; }
@@ -26,8 +23,6 @@ const KindInfo& info(ComponentKind kind) { return kindInfo[static_cast<std::size
 }  // namespace
 
 std::string_view kindWord(ComponentKind kind) { return info(kind).word; }
-
-std::string_view templateName(ComponentKind kind) { return info(kind).templateName; }
 
 std::string_view templateCaption(ComponentKind kind) { return info(kind).caption; }
 
@@ -56,10 +51,4 @@ std::string selectorSuffix(std::optional<ComponentKind> kind)
     suffix += kind ? kindWord(*kind) : windowKindWord;
     suffix += ")";
     return suffix;
-}
-
-void createDesignTemplates(DesignControls& controls)
-{
-    for (ComponentKind kind : allComponentKinds)
-        controls.createTemplate(kind, templateCaption(kind), templateSize(kind), templateFontName, templateFontSize);
 }

@@ -1,16 +1,25 @@
 #include "document/design_document.h"
 
 #include "document/vocabulary.h"
+#include "host/design_frame.h"
 
-#include <limits>
+#include <algorithm>
 #include <utility>
 
-ComponentRecord defaultRecord(ComponentKind kind, std::int32_t number, int ordinal)
+namespace {
+
+ComponentRecord freshRecord(ComponentKind kind, std::int32_t number, std::size_t ordinal)
 {
     using namespace vocabulary;
     ComponentRecord record;
+    record.kind = kind;
     record.number = number;
     record.name = std::string(kindWord(kind)) + std::to_string(ordinal);
+    const Size size = templateSize(kind);
+    record.bounds = {0, 0, size.width, size.height};
+    record.caption = templateCaption(kind);
+    record.fontName = templateFontName;
+    record.fontSize = templateFontSize;
     switch (kind) {
     case ComponentKind::Label:
         record.alignment = alignLeft;
@@ -34,36 +43,134 @@ ComponentRecord defaultRecord(ComponentKind kind, std::int32_t number, int ordin
     return record;
 }
 
-void setInitialWindowProperties(DesignDocument& document)
+}  // namespace
+
+WindowRecord initialWindow()
 {
-    document.selectorTexts = {std::string(windowSelectorText)};
-    document.windowLeft = 100;
-    document.windowTop = 100;
-    document.windowName = "启动窗口";
-    document.windowResizable = vocabulary::no;
+    WindowRecord window;
+    window.name = "启动窗口";
+    window.caption = initialDesignCaption;
+    window.clientSize = initialDesignClientSize;
+    window.left = 100;
+    window.top = 100;
+    window.resizable = vocabulary::no;
+    return window;
 }
 
-const ComponentRecord* recordByNumber(const DesignDocument& document, std::int32_t number)
+std::string entryText(std::string_view name, std::optional<ComponentKind> kind)
 {
-    if (number < 1 || number > static_cast<std::int64_t>(document.componentRecords.size()))
+    return std::string(name) + selectorSuffix(kind);
+}
+
+bool showsSeveralLines(const ComponentRecord& record)
+{
+    return vocabulary::isYes(record.multiline) ||
+           vocabulary::scrollBarControl(record.scrollBars) != ScrollBarSetting::None;
+}
+
+Rect clampedBounds(Rect bounds)
+{
+    const auto coordinate = [](int v) { return std::clamp(v, -largestDesignExtent, largestDesignExtent); };
+    const auto side = [](int v) { return std::clamp(v, 0, largestDesignExtent); };
+    return {coordinate(bounds.left), coordinate(bounds.top), side(bounds.width), side(bounds.height)};
+}
+
+Size clampedClientSize(Size size)
+{
+    return {std::clamp(size.width, 0, largestDesignExtent), std::clamp(size.height, 0, largestDesignExtent)};
+}
+
+DesignDocument::DesignDocument() : window_(initialWindow()) {}
+
+const ComponentRecord* DesignDocument::component(std::int32_t number) const
+{
+    if (number < 1 || number > createdCount())
         return nullptr;
-    return &document.componentRecords[static_cast<std::size_t>(number - 1)];
+    return &components_[static_cast<std::size_t>(number - 1)];
 }
 
-ComponentRecord* recordByNumber(DesignDocument& document, std::int32_t number)
+std::int32_t DesignDocument::addComponent(ComponentKind kind)
 {
-    return const_cast<ComponentRecord*>(recordByNumber(std::as_const(document), number));
+    const std::int32_t number = createdCount() + 1;
+    std::vector<std::int32_t>& numbers = kindNumbers_[static_cast<std::size_t>(kindIndex(kind))];
+    numbers.push_back(number);
+    components_.push_back(freshRecord(kind, number, numbers.size()));
+    for (DesignObserver* observer : observers_)
+        observer->componentAdded(components_.back());
+    return number;
 }
 
-std::int32_t numberFromTag(std::string_view tag)
+bool DesignDocument::setComponent(ComponentRecord record)
 {
-    std::int64_t value = 0;
-    if (tag.empty() || tag.size() > 10)
-        return 0;
-    for (char c : tag) {
-        if (c < '0' || c > '9')
-            return 0;
-        value = value * 10 + (c - '0');
+    if (!component(record.number))
+        return false;
+    ComponentRecord& held = components_[static_cast<std::size_t>(record.number - 1)];
+    record.kind = held.kind;
+    record.bounds = clampedBounds(record.bounds);
+    if (record == held)
+        return true;
+    if (record.deleted != held.deleted)
+        deletedCount_ += record.deleted ? 1 : -1;
+    ComponentRecord before = std::exchange(held, std::move(record));
+    for (DesignObserver* observer : observers_)
+        observer->componentChanged(before, held);
+    return true;
+}
+
+bool DesignDocument::setDeleted(std::int32_t number, bool deleted)
+{
+    const ComponentRecord* held = component(number);
+    if (!held)
+        return false;
+    ComponentRecord record = *held;
+    record.deleted = deleted;
+    return setComponent(std::move(record));
+}
+
+void DesignDocument::setWindow(WindowRecord window)
+{
+    window.clientSize = clampedClientSize(window.clientSize);
+    window.events.set(0, false);
+    if (window == window_)
+        return;
+    WindowRecord before = std::exchange(window_, std::move(window));
+    for (DesignObserver* observer : observers_)
+        observer->windowChanged(before, window_);
+}
+
+bool DesignDocument::setEventFlag(std::int32_t entry, int row, bool ticked)
+{
+    if (entry == 0) {
+        WindowRecord window = window_;
+        window.events.set(row, ticked);
+        setWindow(std::move(window));
+        return true;
     }
-    return value > std::numeric_limits<std::int32_t>::max() ? 0 : static_cast<std::int32_t>(value);
+    const ComponentRecord* held = component(entry);
+    if (!held)
+        return false;
+    ComponentRecord record = *held;
+    record.events.set(row, ticked);
+    return setComponent(std::move(record));
+}
+
+void DesignDocument::clear()
+{
+    components_.clear();
+    for (std::vector<std::int32_t>& numbers : kindNumbers_)
+        numbers.clear();
+    deletedCount_ = 0;
+    window_ = initialWindow();
+    for (DesignObserver* observer : observers_)
+        observer->designCleared();
+}
+
+void DesignDocument::addObserver(DesignObserver& observer)
+{
+    observers_.push_back(&observer);
+}
+
+void DesignDocument::removeObserver(DesignObserver& observer)
+{
+    std::erase(observers_, &observer);
 }

@@ -1,75 +1,130 @@
 #pragma once
 
+#include "document/choice_text.h"
 #include "document/component_kind.h"
-#include "document/event_rows.h"
-#include "host/control_ref.h"
+#include "document/event_flags.h"
+#include "host/host_types.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-using EventFlags = std::array<std::int32_t, eventRowCount>;
-
-// What the document knows of one component beyond its live design control.
-// Geometry, caption, font and visibility live only in the control.
+// Everything the design holds of one component, deleted ones included: what
+// the design window shows of it and what the generated program needs.
 struct ComponentRecord {
+    ComponentKind kind = ComponentKind::Label;
+    bool deleted = false;
+    // Creation ordinal over all kinds, 1, 2, 3...; never reused.
     std::int32_t number = 0;
+    // In the design window's client pixels.
+    Rect bounds;
+    std::int32_t fontSize = 0;
+    EventFlags events;
     std::string name;
-    std::string inputMode;
-    std::string multiline;
-    std::string alignment;
-    std::string scrollBars;
-    std::string disabled;
-    std::string checked;
-    EventFlags events{};
+    std::string caption;  // an edit box's content
+    std::string fontName;
+    // Stored texts; a kind leaves the ones it does not use empty.
+    ChoiceText alignment;
+    ChoiceText scrollBars;
+    ChoiceText multiline;
+    ChoiceText inputMode;
+    ChoiceText disabled;
+    ChoiceText checked;
+
+    friend bool operator==(const ComponentRecord&, const ComponentRecord&) = default;
 };
 
-// Same shape as a component record; only the window's event flags are used.
-using WindowRecord = ComponentRecord;
+// The designed window itself.
+struct WindowRecord {
+    std::string name;
+    std::string caption;
+    Size clientSize;
+    // Where the generated window goes on the screen.
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::string resizable;
+    EventFlags events;  // row 0, the left click, is never ticked
 
-// The label that currently carries the single-line selection border.
-struct Selection {
-    std::int32_t active = 0;
-    ControlRef control;
+    friend bool operator==(const WindowRecord&, const WindowRecord&) = default;
 };
 
-// The one design of a run. Plain data: the registry, the sheet, the event
-// list and the generator read and write its members directly.
-struct DesignDocument {
-    std::vector<ComponentRecord> componentRecords;
-    std::array<std::vector<std::string>, componentKindCount> kindTags;
-    std::int32_t createdCount = 0;
-    std::int32_t deletedCount = 0;
-    std::vector<std::string> selectorTexts;
-    WindowRecord windowRecord;
-    std::string windowName;
-    std::int32_t windowLeft = 0;
-    std::int32_t windowTop = 0;
-    std::string windowResizable;
-    Selection selection;
+// Told of every change to the design, after it is made.
+class DesignObserver {
+public:
+    virtual ~DesignObserver() = default;
+    virtual void componentAdded(const ComponentRecord& record) = 0;
+    // Any change of a component, deletion and its undoing included.
+    virtual void componentChanged(const ComponentRecord& before, const ComponentRecord& after) = 0;
+    virtual void windowChanged(const WindowRecord& before, const WindowRecord& after) = 0;
+    // The design was replaced by an empty one; components are gone for good.
+    virtual void designCleared() = 0;
 };
 
-// A new record as the registry fills it in, events all unticked.
-ComponentRecord defaultRecord(ComponentKind kind, std::int32_t number, int ordinal);
+// The one design of the tool, and the only way to change it. Each change is
+// clamped to what the design window can show and reported to the observers
+// in the order they were added; a change that changes nothing is not one.
+class DesignDocument {
+public:
+    // The design every start shows: the window alone.
+    DesignDocument();
+    DesignDocument(const DesignDocument&) = delete;
+    DesignDocument& operator=(const DesignDocument&) = delete;
 
-// The window properties and the window's selector text every design starts with.
-void setInitialWindowProperties(DesignDocument& document);
+    const WindowRecord& window() const { return window_; }
+    // Components ever created, deleted ones included: the next number less one.
+    std::int32_t createdCount() const { return static_cast<std::int32_t>(components_.size()); }
+    std::int32_t deletedCount() const { return deletedCount_; }
+    // Null when no component has the number.
+    const ComponentRecord* component(std::int32_t number) const;
+    // Every component in creation order; number k is element k - 1.
+    const std::deque<ComponentRecord>& components() const { return components_; }
+    // The numbers of the kind's components in creation order, deleted ones included.
+    const std::vector<std::int32_t>& numbersOf(ComponentKind kind) const
+    {
+        return kindNumbers_[static_cast<std::size_t>(kindIndex(kind))];
+    }
 
-// The window's selector text.
-inline constexpr std::string_view windowSelectorText = "启动窗口 (窗口)";
+    // A new component: the next number, the kind's next default name, the
+    // caption, size and font of a fresh widget of its kind, at 0, 0.
+    // Returns its number.
+    std::int32_t addComponent(ComponentKind kind);
+    // Replaces the component of record.number; its kind stays. False when
+    // there is no such component.
+    bool setComponent(ComponentRecord record);
+    bool setDeleted(std::int32_t number, bool deleted);
+    void setWindow(WindowRecord window);
+    // Ticks or unticks a row of the window (entry 0) or a component.
+    // The window's left click stays unticked.
+    bool setEventFlag(std::int32_t entry, int row, bool ticked);
+    // An empty design again, as at start; numbering starts over.
+    void clear();
 
-// The record of the component with this number, or nullptr when the number
-// lies outside 1 .. createdCount (a broken link that must not be followed).
-const ComponentRecord* recordByNumber(const DesignDocument& document, std::int32_t number);
-ComponentRecord* recordByNumber(DesignDocument& document, std::int32_t number);
+    void addObserver(DesignObserver& observer);
+    void removeObserver(DesignObserver& observer);
 
-// The number held by a tag or an item value written as text; 0 when the
-// text is not a decimal number in range.
-std::int32_t numberFromTag(std::string_view tag);
+private:
+    std::deque<ComponentRecord> components_;
+    std::array<std::vector<std::int32_t>, componentKindCount> kindNumbers_;
+    std::int32_t deletedCount_ = 0;
+    WindowRecord window_;
+    std::vector<DesignObserver*> observers_;
+};
 
-inline const std::vector<std::string>& tagsOf(const DesignDocument& document, ComponentKind kind)
-{
-    return document.kindTags[kindIndex(kind)];
-}
+// The window record every design starts with.
+WindowRecord initialWindow();
+
+// The selector text of an entry: its name and its kind word, "按钮2 (按钮)".
+std::string entryText(std::string_view name, std::optional<ComponentKind> kind);
+
+// Whether an edit box shows several lines: asked for, or needed by its
+// scroll bars.
+bool showsSeveralLines(const ComponentRecord& record);
+
+// The limits every component and the window are held to, as the window
+// system's 16-bit coordinates hold them.
+Rect clampedBounds(Rect bounds);
+Size clampedClientSize(Size size);

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "host/design_host.h"
-
 #include <string_view>
 
-// Texts of status-bar section 1 that go with the pages.
+// Texts of the status label that go with the pages.
 inline constexpr std::string_view defaultHint = " 适用于 Python 3 的 Tkinter 简易窗口可视化设计工具";
 inline constexpr std::string_view codeHint = " 双击代码编辑框任意位置会自动复制全部代码哦!";
 inline constexpr std::string_view copiedHint = " 代码拷贝完成,快去粘贴吧!";
-
-inline void showDefaultHint(StatusRole& status) { status.setStatusText(defaultHint); }

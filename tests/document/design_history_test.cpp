@@ -1,0 +1,144 @@
+// Undo and redo of the design's steps.
+
+#include "document/design_history.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using K = ComponentKind;
+
+struct History : testing::Test {
+    DesignDocument document;
+    DesignHistory history{document};
+
+    // One user action: whatever change runs inside it is one step.
+    template <typename Change>
+    void step(Change change, DesignView after = {})
+    {
+        history.beginStep(view);
+        change();
+        history.endStep(after);
+        view = after;
+    }
+
+    std::vector<ComponentRecord> records() const { return {document.components().begin(), document.components().end()}; }
+
+    DesignView view;
+};
+
+TEST_F(History, EachStepUndoesToTheDesignBeforeItAndRedoesToTheOneAfter)
+{
+    std::vector<std::vector<ComponentRecord>> designs{records()};
+    std::vector<WindowRecord> windows{document.window()};
+    std::int32_t number = 0;
+    step([&] { number = document.addComponent(K::RadioButton); }, {1, 0});
+    step([&] {
+        ComponentRecord record = *document.component(number);
+        record.bounds = {10, 20, 30, 40};
+        record.checked = "真";
+        document.setComponent(record);
+        document.setEventFlag(number, 3, true);
+    });
+    step([&] {
+        WindowRecord window = document.window();
+        window.clientSize = {500, 400};
+        window.name = "登录";
+        document.setWindow(window);
+    });
+    step([&] { document.setDeleted(number, true); });
+    designs.push_back(records());
+    windows.push_back(document.window());
+
+    std::vector<std::vector<ComponentRecord>> undone;
+    while (history.canUndo()) {
+        ASSERT_TRUE(history.undo());
+        undone.push_back(records());
+    }
+    // Back at the start but for the undone placement, which is now a deletion.
+    ASSERT_EQ(document.createdCount(), 1);
+    EXPECT_TRUE(document.component(1)->deleted);
+    EXPECT_EQ(document.component(1)->bounds, (Rect{0, 0, 64, 20}));
+    EXPECT_EQ(document.window(), windows.front());
+
+    while (history.canRedo())
+        ASSERT_TRUE(history.redo());
+    EXPECT_EQ(records(), designs.back());
+    EXPECT_EQ(document.window(), windows.back());
+    EXPECT_EQ(history.undoCount(), 4u);
+}
+
+TEST_F(History, AnUndoReturnsTheViewBeforeItsStepAndARedoTheViewAfter)
+{
+    view = {0, 0};
+    step([&] { document.addComponent(K::Label); }, {1, 1});
+    step([&] { document.addComponent(K::Button); }, {2, 1});
+    EXPECT_EQ(history.undo(), (DesignView{1, 1}));
+    EXPECT_EQ(history.undo(), (DesignView{0, 0}));
+    EXPECT_EQ(history.undo(), std::nullopt);
+    EXPECT_EQ(history.redo(), (DesignView{1, 1}));
+}
+
+TEST_F(History, AStepThatChangesNothingIsNoStepAndNestedStepsAreOne)
+{
+    const std::int32_t number = document.addComponent(K::Button);  // outside a step: not undoable
+    int told = 0;
+    history.onChanged = [&] { ++told; };
+    step([&] { document.setComponent(*document.component(number)); });
+    step([&] {
+        document.setDeleted(number, true);
+        document.setDeleted(number, false);  // and back
+    });
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_EQ(told, 0);
+
+    step([&] {
+        history.beginStep({});
+        document.setEventFlag(number, 1, true);
+        history.endStep({});
+        document.setEventFlag(number, 2, true);
+    });
+    EXPECT_EQ(history.undoCount(), 1u);
+    history.undo();
+    EXPECT_FALSE(document.component(number)->events.any());
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(History, ANewStepDropsWhatCouldHaveBeenRedone)
+{
+    step([&] { document.addComponent(K::Label); });
+    step([&] { document.addComponent(K::Label); });
+    history.undo();
+    ASSERT_TRUE(history.canRedo());
+    step([&] { document.addComponent(K::Label); });
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(history.undoCount(), 2u);
+    // Numbers are never reused: the undone placement keeps number 2.
+    EXPECT_EQ(document.createdCount(), 3);
+    EXPECT_EQ(document.component(3)->name, "标签3");
+}
+
+TEST_F(History, KeepsTheNewestStepsUpToItsLimitAndForgetsOnClear)
+{
+    DesignDocument small;
+    DesignHistory limited(small, 1000);
+    small.addComponent(K::Button);
+    for (int i = 1; i <= 1005; ++i) {
+        limited.beginStep({});
+        small.setEventFlag(1, i % 16, i % 32 < 16);
+        limited.endStep({});
+    }
+    EXPECT_EQ(limited.undoCount(), 1000u);
+    while (limited.undo()) {
+    }
+    EXPECT_FALSE(limited.canUndo());
+
+    step([&] { document.addComponent(K::Label); });
+    document.clear();
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(history.canRedo());
+}
+
+}  // namespace
