@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/names.h"
 #include "properties/property_page.h"
 
 #include <cstdint>
@@ -17,11 +18,6 @@ void showPropertyHint(PropertyPage& page);
 // other character; 0 when there is no number. Saturates at the 32-bit bounds.
 std::int32_t lenientNumber(std::string_view text);
 
-// Whether the generated program can use the text as a name: a Python
-// identifier that is not a keyword.
-bool isUsableName(std::string_view name);
-
 // The hint of a row label; empty for rows without one.
 std::string_view propertyHint(std::string_view rowLabel);
 
-inline constexpr std::string_view unusableNameHint = " 注意：类名不是有效的 Python 标识符,生成的代码将无法运行";

@@ -455,22 +455,6 @@ TEST(NameEdits, EveryEditRenamesTheItemFromTheNameRow)
     EXPECT_EQ(bench.host.itemText(1), "编辑框1 (编辑框)");
 }
 
-TEST(UsableName, PythonIdentifiersThatAreNotKeywords)
-{
-    const struct {
-        const char* name;
-        bool usable;
-    } cases[] = {
-        {"按钮1", true},   {"_x", true},        {"a1", true},     {"Name_2", true}, {"π", true},
-        {"ｘ", true},      {"self", true},      {"", false},      {"1a", false},    {"a b", false},
-        {"a-b", false},    {"名字，", false},   {"名字。", false}, {"a.b", false},   {"class", false},
-        {"None", false},   {"True", false},     {"lambda", false}, {"async", false}, {"Class", true},
-        {"\xff", false},   {"a\xe4\xb8", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(isUsableName(c.name), c.usable) << '"' << c.name << '"';
-}
-
 TEST(NameEdits, UnusableNameWarnsInsteadOfTheDefaultHint)
 {
     const struct {
