@@ -1,9 +1,9 @@
 #pragma once
 
+#include "host/host_types.h"
+
 #include <array>
 #include <string_view>
-
-inline constexpr int eventRowCount = 16;
 
 // One row of the event list: what the list shows, the suffix of the handler
 // method in the generated program, and the Tk event sequence it is bound to

@@ -54,3 +54,6 @@ inline constexpr int released = 1;
 inline constexpr int pressed = 2;
 inline constexpr int held = 3;
 }  // namespace deviceState
+
+// Rows of the event list, one per event a component or the window can handle.
+inline constexpr int eventRowCount = 16;

@@ -1,32 +1,65 @@
 #pragma once
 
-#include "host/control_ref.h"
 #include "host/host_types.h"
 
-// What the toolkit reports back into the logic. The host calls these on the
-// user-interface thread; the logic implements them.
+#include <cstdint>
 
-// The keyboard-and-mouse input device: device key values and states.
-class InputReports {
-public:
-    virtual ~InputReports() = default;
-    virtual void pointerMoved() = 0;
-    virtual void buttonChanged(int button, int state) = 0;
-    virtual void keyChanged(int key, int state) = 0;
+// What the toolkit reports back into the logic: the one source of input of
+// the design page. The host calls these on the user-interface thread, each
+// input once, after the toolkit has moved the keyboard focus for it; the
+// logic implements them.
+
+// What lies under the pointer.
+struct PointerHit {
+    enum class Place {
+        Elsewhere,     // not on the design page's design area
+        DesignClient,  // a free spot of the design window's client area
+        Control,       // a design control
+        WindowFrame,   // the design window's frame or title bar
+        ShapeBox,      // the grey frame around the design window
+    };
+    Place place = Place::Elsewhere;
+    // The control's component number, for Control.
+    std::int32_t number = 0;
+    // For Control, the pointer within the control; for DesignClient, within
+    // the client area; for WindowFrame, within the window, frame included.
+    Point local;
+    // For WindowFrame: the frame edges that resize the window from there.
+    bool rightEdge = false;
+    bool bottomEdge = false;
+    friend bool operator==(const PointerHit&, const PointerHit&) = default;
 };
 
-// Events of the design window, the grey frame around it and the controls on it.
-class DesignEvents {
+struct PointerReport {
+    Point screen;  // where the pointer was at this input, in screen pixels
+    PointerHit hit;
+    friend bool operator==(const PointerReport&, const PointerReport&) = default;
+};
+
+struct KeyReport {
+    int key = 0;  // a device key value: deviceKey::deleteKey, or 0 for any other key
+    int state = deviceState::pressed;
+    // A bare modifier (Shift, Ctrl, Alt, Meta, Caps Lock) or a chord with
+    // Ctrl or Alt: such keys belong to the shortcuts.
+    bool modifierOrChord = false;
+    // The component number of the design control holding the focus, 0 for none.
+    std::int32_t focusedControl = 0;
+    // Whether the focus is in a text the user is editing (an open sheet cell,
+    // or a text input of the main window); keys then belong to that text.
+    bool editingText = false;
+    friend bool operator==(const KeyReport&, const KeyReport&) = default;
+};
+
+class DesignInput {
 public:
-    virtual ~DesignEvents() = default;
-    // Left button pressed on a free spot of the design window's client area.
-    virtual void designWindowPressed(Point client) = 0;
-    virtual void shapeBoxPressed() = 0;
-    // A label or edit box pressed with the left button, or a button, radio
-    // button or check box clicked (after the toolkit toggled its mark).
-    virtual void controlActivated(ControlRef control) = 0;
-    virtual void controlFocusChanged(ControlRef control, bool focused) = 0;
-    // Any key reaching a focused edit box, button, radio button or check box.
-    virtual void controlKeyPressed(ControlRef control) = 0;
-    virtual void designWindowResized() = 0;
+    virtual ~DesignInput() = default;
+    // The left button; other buttons do nothing on the design page.
+    virtual void pointerPressed(const PointerReport& report) = 0;
+    virtual void pointerMoved(const PointerReport& report) = 0;
+    // Every 10 ms while the left button is held down.
+    virtual void pointerHeld() = 0;
+    virtual void pointerReleased(const PointerReport& report) = 0;
+    virtual void keyChanged(const KeyReport& report) = 0;
+    // A design control gained or lost the keyboard focus.
+    virtual void focusChanged(std::int32_t number, bool focused) = 0;
 };

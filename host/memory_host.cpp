@@ -1,98 +1,149 @@
 #include "host/memory_host.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
-// The position a tag names when it is a plain decimal number, 0 otherwise.
-std::size_t positionNamed(std::string_view tag)
+bool contains(Rect r, Point p)
 {
-    std::size_t number = 0;
-    const auto [end, error] = std::from_chars(tag.data(), tag.data() + tag.size(), number);
-    return error == std::errc() && end == tag.data() + tag.size() ? number : 0;
+    return p.x >= r.left && p.y >= r.top && p.x < r.left + r.width && p.y < r.top + r.height;
+}
+
+// Which kinds take the focus when clicked, as their widgets do.
+bool takesClickFocus(ComponentKind kind)
+{
+    return kind != ComponentKind::Label;
 }
 
 }  // namespace
 
-MemoryHost::MemoryHost() = default;
+// --- the user's side ----------------------------------------------------------
 
-bool MemoryHost::taggedByPosition(const MemoryControl& control) const
+PointerHit MemoryHost::hitAt(Point screen) const
 {
-    const std::size_t position = positionNamed(control.tag);
-    return position >= 1 && position <= controls_.size() && &controls_[position - 1] == &control;
+    const Point local{screen.x - designClientOrigin.x, screen.y - designClientOrigin.y};
+    const Rect client{0, 0, windowClient_.width, windowClient_.height};
+    if (contains(client, local)) {
+        // The newest control lies on top; controls are clipped to the client area.
+        for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
+            if (control->alive && control->visible && contains(control->bounds, local))
+                return {PointerHit::Place::Control, control->tag,
+                        {local.x - control->bounds.left, local.y - control->bounds.top}};
+        }
+        return {PointerHit::Place::DesignClient, 0, local};
+    }
+    const Rect outer{-designClientOffset.x, -designClientOffset.y, windowClient_.width + designFrame.width,
+                     windowClient_.height + designFrame.height};
+    if (contains(outer, local)) {
+        const Point inWindow{local.x - outer.left, local.y - outer.top};
+        return {PointerHit::Place::WindowFrame, 0, inWindow, inWindow.x >= outer.width - designFrameEdgeBand,
+                inWindow.y >= outer.height - designFrameEdgeBand};
+    }
+    if (contains(shapeBoxOnScreen, screen))
+        return {PointerHit::Place::ShapeBox, 0, {screen.x - shapeBoxOnScreen.left, screen.y - shapeBoxOnScreen.top}};
+    return {};
 }
 
-ControlRef MemoryHost::addControl(MemoryControl control)
+void MemoryHost::pressAt(Point screen)
 {
-    const MemoryControl& added = controls_.emplace_back(std::move(control));
-    if (!taggedByPosition(added))
-        otherTags_[added.tag] = &added;
-    return ControlRef{&added};
+    const PointerReport report = reportAt(screen);
+    if (report.hit.place == PointerHit::Place::Control) {
+        const ControlRef control = controlOf(report.hit.number);
+        if (control && takesClickFocus(at(control).kind))
+            moveFocus(control, false);
+    } else if (report.hit.place == PointerHit::Place::ShapeBox) {
+        moveFocus({}, true);
+    }
+    if (input_)
+        input_->pointerPressed(report);
 }
 
-ControlRef MemoryHost::findByTag(std::string_view tag) const
+void MemoryHost::moveTo(Point screen)
 {
-    const std::size_t position = positionNamed(tag);
-    if (position >= 1 && position <= controls_.size() && controls_[position - 1].tag == tag)
-        return ControlRef{&controls_[position - 1]};
-    const auto found = otherTags_.find(tag);
-    return found == otherTags_.end() ? ControlRef{} : ControlRef{found->second};
+    if (input_)
+        input_->pointerMoved(reportAt(screen));
 }
 
-void MemoryHost::createTemplate(ComponentKind kind, std::string_view caption, Size size, std::string_view fontName,
-                                int fontSize)
+void MemoryHost::hold()
 {
-    MemoryControl made;
+    if (input_)
+        input_->pointerHeld();
+}
+
+void MemoryHost::releaseAt(Point screen)
+{
+    if (input_)
+        input_->pointerReleased(reportAt(screen));
+}
+
+void MemoryHost::pressKey(int deviceKeyValue, bool modifierOrChord, int state)
+{
+    if (!input_)
+        return;
+    input_->keyChanged({deviceKeyValue, state, modifierOrChord, focused_ ? at(focused_).tag : 0, editingText});
+}
+
+void MemoryHost::moveFocus(ControlRef control, bool toShapeBox)
+{
+    if (control == focused_ && toShapeBox == shapeBoxFocused_)
+        return;
+    const ControlRef before = focused_;
+    focused_ = control;
+    shapeBoxFocused_ = toShapeBox;
+    if (!input_)
+        return;
+    if (before && at(before).tag != 0)
+        input_->focusChanged(at(before).tag, false);
+    if (control && at(control).tag != 0)
+        input_->focusChanged(at(control).tag, true);
+}
+
+// --- DesignControls -------------------------------------------------------------
+
+ControlRef MemoryHost::createControl(ComponentKind kind)
+{
+    MemoryControl& made = controls_.emplace_back();
     made.kind = kind;
-    made.visible = false;
-    made.caption = caption;
-    made.bounds = {0, 0, size.width, size.height};
-    made.fontName = fontName;
-    made.fontSize = fontSize;
-    templates_[static_cast<std::size_t>(kindIndex(kind))] = std::move(made);
+    ++alive_;
+    return ControlRef{&made};
 }
 
-ControlRef MemoryHost::copyTemplate(ComponentKind kind)
+void MemoryHost::destroyControl(ControlRef control)
 {
-    const auto& source = templates_[static_cast<std::size_t>(kindIndex(kind))];
-    if (!source)
-        return {};
-    return addControl(*source);
+    MemoryControl& target = at(control);
+    if (!target.alive)
+        return;
+    if (focused_ == control)
+        moveFocus({}, false);
+    if (const auto indexed = tagged_.find(target.tag); indexed != tagged_.end() && indexed->second == &target)
+        tagged_.erase(indexed);
+    target = {};
+    target.alive = false;
+    --alive_;
+}
+
+void MemoryHost::setTag(ControlRef control, std::int32_t number)
+{
+    MemoryControl& target = at(control);
+    if (const auto indexed = tagged_.find(target.tag); indexed != tagged_.end() && indexed->second == &target)
+        tagged_.erase(indexed);
+    target.tag = number;
+    tagged_[number] = &target;
 }
 
 void MemoryHost::move(ControlRef control, Rect r)
 {
+    // As the widgets do: 16-bit coordinates, no negative sides.
     const auto coordinate = [](int v) { return std::clamp(v, -largestDesignExtent, largestDesignExtent); };
     const auto side = [](int v) { return std::clamp(v, 0, largestDesignExtent); };
     at(control).bounds = {coordinate(r.left), coordinate(r.top), side(r.width), side(r.height)};
-}
-
-void MemoryHost::focus(ControlRef control)
-{
-    // Like a widget, a hidden or disabled control does not take the focus.
-    if (!at(control).visible || !at(control).enabled)
-        return;
-    focused_ = control;
-    shapeBoxFocused_ = false;
-}
-
-void MemoryHost::setTag(ControlRef control, std::string_view tag)
-{
-    MemoryControl& target = at(control);
-    const auto indexed = otherTags_.find(target.tag);
-    if (indexed != otherTags_.end() && indexed->second == &target)
-        otherTags_.erase(indexed);
-    target.tag = tag;
-    if (!taggedByPosition(target))
-        otherTags_[target.tag] = &target;
 }
 
 void MemoryHost::setVisible(ControlRef control, bool visible)
 {
     at(control).visible = visible;
     if (!visible && focused_ == control)
-        focused_ = {};
+        moveFocus({}, false);
 }
 
 void MemoryHost::setFont(ControlRef control, std::string_view name, int pointSize)
@@ -110,7 +161,7 @@ void MemoryHost::setLabelBorder(ControlRef control, LabelBorder border)
 
 void MemoryHost::setChecked(ControlRef control, bool checked)
 {
-    const auto kind = at(control).kind;
+    const ComponentKind kind = at(control).kind;
     if (kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox)
         at(control).checked = checked;
 }
@@ -130,7 +181,7 @@ void MemoryHost::setScrollBars(ControlRef control, ScrollBarSetting setting)
 void MemoryHost::setAlignment(ControlRef control, TextAlignment alignment)
 {
     // Buttons, radio buttons and check boxes keep their toolkit's layout.
-    const auto kind = at(control).kind;
+    const ComponentKind kind = at(control).kind;
     if (kind == ComponentKind::Label || kind == ComponentKind::EditBox)
         at(control).alignment = alignment;
 }
@@ -141,29 +192,34 @@ void MemoryHost::setInputMode(ControlRef control, InputMode mode)
         at(control).inputMode = mode;
 }
 
-Size MemoryHost::designWindowClientSize() const
+void MemoryHost::focus(ControlRef control)
 {
-    return {std::max(0, windowOuter_.width - designFrame.width), std::max(0, windowOuter_.height - designFrame.height)};
-}
-
-void MemoryHost::setDesignWindowOuterSize(Size outer)
-{
-    // Like the widget: at least its frame, at most the largest client area.
-    windowOuter_ = {std::clamp(outer.width, designFrame.width, largestDesignExtent + designFrame.width),
-                    std::clamp(outer.height, designFrame.height, largestDesignExtent + designFrame.height)};
+    // Like a widget, a hidden control does not take the focus.
+    if (at(control).visible)
+        moveFocus(control, false);
 }
 
 void MemoryHost::focusShapeBox()
 {
-    focused_ = {};
-    shapeBoxFocused_ = true;
+    moveFocus({}, true);
 }
 
-void MemoryHost::addItem(std::string_view text, int value, std::optional<ComponentKind> kind)
+void MemoryHost::setDesignWindowClientSize(Size client)
 {
-    items_.push_back({std::string(text), value, kind});
-    // As a combo box does: the first item of an empty list becomes current.
-    if (current_ < 0 && itemCount() == 1)
+    windowClient_ = {std::clamp(client.width, 0, largestDesignExtent), std::clamp(client.height, 0, largestDesignExtent)};
+}
+
+// --- selector -------------------------------------------------------------------
+
+void MemoryHost::insertItem(int index, std::string_view text)
+{
+    index = std::clamp(index, 0, itemCount());
+    items_.insert(items_.begin() + index, std::string(text));
+    // As a combo box does: the current item stays current, and the first
+    // item of an empty list becomes current.
+    if (current_ >= index)
+        ++current_;
+    else if (current_ < 0)
         current_ = 0;
 }
 
@@ -172,30 +228,14 @@ void MemoryHost::removeItem(int index)
     if (!validItem(index))
         return;
     items_.erase(items_.begin() + index);
-    // As a combo box does: the current item stays current where it can.
     if (current_ > index || current_ >= itemCount())
         --current_;
-}
-
-std::string MemoryHost::itemText(int index) const
-{
-    return validItem(index) ? items_[static_cast<std::size_t>(index)].text : std::string();
-}
-
-int MemoryHost::itemValue(int index) const
-{
-    return validItem(index) ? items_[static_cast<std::size_t>(index)].value : 0;
-}
-
-std::optional<ComponentKind> MemoryHost::itemKind(int index) const
-{
-    return validItem(index) ? items_[static_cast<std::size_t>(index)].kind : std::nullopt;
 }
 
 void MemoryHost::setItemText(int index, std::string_view text)
 {
     if (validItem(index))
-        items_[static_cast<std::size_t>(index)].text = text;
+        items_[static_cast<std::size_t>(index)] = text;
 }
 
 void MemoryHost::setCurrentIndex(int index)
@@ -203,119 +243,113 @@ void MemoryHost::setCurrentIndex(int index)
     current_ = validItem(index) ? index : -1;
 }
 
-void MemoryHost::setSheetSize(int rows, int columns)
+std::string MemoryHost::itemText(int index) const
 {
-    rows = std::max(rows, 0);
-    columns_ = std::max(columns, 0);
-    cells_.resize(static_cast<std::size_t>(rows));
-    for (auto& row : cells_)
-        row.resize(static_cast<std::size_t>(columns_));
-    columnWidths_.resize(static_cast<std::size_t>(columns_), 100);
-    if (currentRow_ >= rows)
-        currentRow_ = rows - 1;
+    return validItem(index) ? items_[static_cast<std::size_t>(index)] : std::string();
+}
+
+// --- sheet ------------------------------------------------------------------------
+
+void MemoryHost::setSheetRowCount(int rows)
+{
+    cells_.resize(static_cast<std::size_t>(std::max(rows, 0)));
+    if (currentRow_ >= sheetRowCount())
+        currentRow_ = sheetRowCount() - 1;
 }
 
 void MemoryHost::setColumnWidth(int column, int width)
 {
-    if (column >= 0 && column < columns_)
+    if (column >= 0 && column < 2)
         columnWidths_[static_cast<std::size_t>(column)] = std::max(width, 0);
 }
 
 int MemoryHost::columnWidth(int column) const
 {
-    return column >= 0 && column < columns_ ? columnWidths_[static_cast<std::size_t>(column)] : 0;
+    return column >= 0 && column < 2 ? columnWidths_[static_cast<std::size_t>(column)] : 0;
 }
 
 void MemoryHost::setCell(int row, int column, std::string_view text)
 {
-    if (row >= 0 && row < sheetRowCount() && column >= 0 && column < columns_)
+    if (row >= 0 && row < sheetRowCount() && column >= 0 && column < 2)
         cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
 }
 
 std::string MemoryHost::cell(int row, int column) const
 {
-    if (row >= 0 && row < sheetRowCount() && column >= 0 && column < columns_)
-        return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    return {};
+    if (row < 0 || row >= sheetRowCount() || column < 0 || column >= 2)
+        return {};
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
+
+// --- event list, toolbox --------------------------------------------------------
 
 void MemoryHost::setRowTicked(int row, bool ticked)
 {
-    if (row >= 0 && row < static_cast<int>(ticks_.size()))
+    if (row >= 0 && row < eventRowCount)
         ticks_[static_cast<std::size_t>(row)] = ticked;
 }
 
 bool MemoryHost::isRowTicked(int row) const
 {
-    return row >= 0 && row < static_cast<int>(ticks_.size()) && ticks_[static_cast<std::size_t>(row)];
+    return row >= 0 && row < eventRowCount && ticks_[static_cast<std::size_t>(row)];
 }
 
 void MemoryHost::setCurrentTool(int index)
 {
+    // No row would mean no tool at all; an index of none leaves the tool.
     if (index >= 0 && index <= componentKindCount)
         tool_ = index;
 }
 
-ControlRef MemoryHost::controlAtPointer() const
-{
-    // The newest control lies on top.
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        if (!it->kind || !it->visible)
-            continue;
-        const Rect r = screenRect(ControlRef{&*it});
-        if (pointer.x >= r.left && pointer.x < r.left + r.width && pointer.y >= r.top && pointer.y < r.top + r.height)
-            return ControlRef{&*it};
-    }
-    return {};
-}
-
-Rect MemoryHost::screenRect(ControlRef control) const
-{
-    const Rect b = at(control).bounds;
-    return {designClientOrigin.x + b.left, designClientOrigin.y + b.top, b.width, b.height};
-}
+// --- workbench ----------------------------------------------------------------------
 
 void MemoryHost::setMainWindowOuterSize(Size outer)
 {
     mainOuter_ = outer;
-    startupLog.push_back("setMainWindowOuterSize");
+    startupLog.push_back("main window size");
 }
 
 void MemoryHost::loadDesignWindow()
 {
-    startupLog.push_back("loadDesignWindow");
+    startupLog.push_back("design window");
 }
 
 void MemoryHost::setToolIcons()
 {
-    startupLog.push_back("setToolIcons");
+    startupLog.push_back("tool icons");
 }
 
 void MemoryHost::setTopSplitterWidth(int width)
 {
     topSplitterWidth = width;
-    startupLog.push_back("setTopSplitterWidth");
+    startupLog.push_back("top splitter");
 }
 
 void MemoryHost::setSideSplitterHeights(int height)
 {
     sideSplitterHeight = height;
-    startupLog.push_back("setSideSplitterHeights");
+    startupLog.push_back("side splitters");
 }
 
-void MemoryHost::setTrackingLimits(Size minimum, Size maximum)
+void MemoryHost::setSizeLimits(Size minimum, Size maximum)
 {
-    minimumTrack = minimum;
-    maximumTrack = maximum;
-    startupLog.push_back("setTrackingLimits");
+    minimumSize = minimum;
+    maximumSize = maximum;
+    startupLog.push_back("size limits");
 }
 
 void MemoryHost::setUpCodeView()
 {
-    startupLog.push_back("setUpCodeView");
+    startupLog.push_back("code view");
 }
 
-void MemoryHost::startInputDevice()
+void MemoryHost::startInput()
 {
-    startupLog.push_back("startInputDevice");
+    startupLog.push_back("input");
+}
+
+ControlRef MemoryHost::controlOf(std::int32_t number) const
+{
+    const auto found = tagged_.find(number);
+    return found == tagged_.end() ? ControlRef{} : ControlRef{found->second};
 }

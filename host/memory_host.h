@@ -1,20 +1,23 @@
 #pragma once
 
+#include "host/design_frame.h"
+#include "host/main_window_size.h"
 #include "host/design_host.h"
+#include "host/host_probe.h"
+#include "host/input_reports.h"
 
 #include <array>
 #include <deque>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-// Live state of one design control held in memory.
+// What one design control shows, held in memory.
 struct MemoryControl {
-    std::optional<ComponentKind> kind;
-    std::string tag;
-    bool visible = true;
-    bool enabled = true;
+    ComponentKind kind = ComponentKind::Label;
+    bool alive = true;
+    std::int32_t tag = 0;
+    bool visible = false;
     std::string caption;
     Rect bounds;
     std::string fontName;
@@ -28,122 +31,93 @@ struct MemoryControl {
     bool white = false;
 };
 
-// Every role of the host held in plain memory, behaving as the widgets do, so
-// that the logic runs headless: the command-line generator, the tests and the
-// benchmarks. Test fixtures set the pointer and read what the logic wrote.
-class MemoryHost final : public DesignHost, public WorkbenchRole {
+// Every role of the host held in plain memory, behaving as the widgets do,
+// so that the logic runs headless in the tests and benchmarks; and a user's
+// hand on it: presses, moves and keys at screen points turned into the same
+// reports the Qt host makes of real input.
+class MemoryHost final : public DesignControls,
+                         public SelectorRole,
+                         public SheetRole,
+                         public EventListRole,
+                         public StatusRole,
+                         public ToolboxRole,
+                         public PointerRole,
+                         public WorkbenchRole,
+                         public HostProbe {
 public:
-    // What the design window's frame and title bar add to its client area.
-    static constexpr Size designFrame{7, 30};
+    MemoryHost() = default;
+    MemoryHost(const MemoryHost&) = delete;
+    MemoryHost& operator=(const MemoryHost&) = delete;
 
-    MemoryHost();
+    DesignHost roles() { return {*this, *this, *this, *this, *this, *this, *this}; }
 
-    // Adds a control as it stands (the command-line generator builds its
-    // controls from the input); its tag, if any, must be unique.
-    ControlRef addControl(MemoryControl control);
-    std::size_t controlCount() const { return controls_.size(); }
-    MemoryControl& at(ControlRef control) { return *static_cast<MemoryControl*>(const_cast<void*>(control.id)); }
-    const MemoryControl& at(ControlRef control) const { return *static_cast<const MemoryControl*>(control.id); }
-
-    // Test controls: where the design window's client area lies on the
-    // screen, the pointer, and whether a text is being edited.
+    // --- the user's side --------------------------------------------------
+    // Where the design window's client area and the grey frame lie on the
+    // screen; the frame reaches this far around the window.
     Point designClientOrigin{200, 100};
-    Point pointer;
+    Rect shapeBoxOnScreen{180, 60, 2000, 1200};
+    // Whether the focus is in a text the user is editing.
     bool editingText = false;
 
-    // DesignReader
-    ControlRef findByTag(std::string_view tag) const override;
-    std::string tag(ControlRef control) const override { return at(control).tag; }
-    bool isVisible(ControlRef control) const override { return at(control).visible; }
-    std::string caption(ControlRef control) const override { return at(control).caption; }
-    Rect bounds(ControlRef control) const override { return at(control).bounds; }
-    std::string fontName(ControlRef control) const override { return at(control).fontName; }
-    int fontSize(ControlRef control) const override { return at(control).fontSize; }
-    bool isMultiline(ControlRef control) const override { return at(control).multiline; }
-    ScrollBarSetting scrollBars(ControlRef control) const override { return at(control).scrollBars; }
-    TextAlignment alignment(ControlRef control) const override { return at(control).alignment; }
-    bool isPassword(ControlRef control) const override { return at(control).inputMode == InputMode::Password; }
-    bool isChecked(ControlRef control) const override { return at(control).checked; }
-    std::string designWindowCaption() const override { return windowCaption_; }
-    Size designWindowOuterSize() const override { return windowOuter_; }
+    void attachInput(DesignInput* input) { input_ = input; }
+    // What lies at a screen point, as the Qt host finds it.
+    PointerHit hitAt(Point screen) const;
+    // The left button pressed, the pointer moved, held, released there. A
+    // press moves the focus first, as a click does.
+    void pressAt(Point screen);
+    void moveTo(Point screen);
+    void hold();
+    void releaseAt(Point screen);
+    // A key pressed (and released) with the focus where it is.
+    void pressKey(int deviceKeyValue, bool modifierOrChord = false, int state = deviceState::pressed);
+    // What a user does in the sheet: move to a row, type into a value cell.
+    void setCurrentSheetRow(int row) { currentRow_ = row; }
+    void setSheetWidth(int width) { sheetWidth_ = width; }
+    void setScreenSize(Size size) { screen_ = size; }
+    // The design control holding the focus, null for none.
+    ControlRef focusedControl() const { return focused_; }
 
-    // DesignControls
-    void createTemplate(ComponentKind kind, std::string_view caption, Size size, std::string_view fontName,
-                        int fontSize) override;
-    ControlRef copyTemplate(ComponentKind kind) override;
-    std::optional<ComponentKind> kindOf(ControlRef control) const override { return at(control).kind; }
+    // --- DesignControls -----------------------------------------------------
+    ControlRef createControl(ComponentKind kind) override;
+    void destroyControl(ControlRef control) override;
+    void setTag(ControlRef control, std::int32_t number) override;
     void move(ControlRef control, Rect bounds) override;
-    void focus(ControlRef control) override;
-    bool hasFocus(ControlRef control) const override { return focused_ == control && !shapeBoxFocused_; }
-    void setTag(ControlRef control, std::string_view tag) override;
     void setVisible(ControlRef control, bool visible) override;
-    void setEnabled(ControlRef control, bool enabled) override { at(control).enabled = enabled; }
-    bool isEnabled(ControlRef control) const override { return at(control).enabled; }
     void setCaption(ControlRef control, std::string_view caption) override { at(control).caption = caption; }
     void setFont(ControlRef control, std::string_view name, int pointSize) override;
-    void setLabelBorder(ControlRef control, LabelBorder border) override;
-    LabelBorder labelBorder(ControlRef control) const override { return at(control).border; }
-    void setWhiteBackground(ControlRef control, bool white) override { at(control).white = white; }
-    bool hasWhiteBackground(ControlRef control) const override { return at(control).white; }
     void setChecked(ControlRef control, bool checked) override;
     void setMultiline(ControlRef control, bool multiline) override;
     void setScrollBars(ControlRef control, ScrollBarSetting setting) override;
     void setAlignment(ControlRef control, TextAlignment alignment) override;
     void setInputMode(ControlRef control, InputMode mode) override;
-    InputMode inputMode(ControlRef control) const override { return at(control).inputMode; }
-    void setDesignWindowCaption(std::string_view caption) override { windowCaption_ = caption; }
-    Size designWindowClientSize() const override;
-    void setDesignWindowOuterSize(Size outer) override;
+    void setLabelBorder(ControlRef control, LabelBorder border) override;
+    void setWhiteBackground(ControlRef control, bool white) override { at(control).white = white; }
+    void focus(ControlRef control) override;
     void focusShapeBox() override;
-    bool shapeBoxHasFocus() const override { return shapeBoxFocused_; }
+    void setDesignWindowCaption(std::string_view caption) override { windowCaption_ = caption; }
+    void setDesignWindowClientSize(Size client) override;
 
-    // SelectorRole
-    void addItem(std::string_view text, int value, std::optional<ComponentKind> kind) override;
+    // --- SelectorRole -------------------------------------------------------
+    void insertItem(int index, std::string_view text) override;
     void removeItem(int index) override;
-    int itemCount() const override { return static_cast<int>(items_.size()); }
-    std::string itemText(int index) const override;
-    int itemValue(int index) const override;
-    std::optional<ComponentKind> itemKind(int index) const override;
     void setItemText(int index, std::string_view text) override;
-    int currentIndex() const override { return current_; }
     void setCurrentIndex(int index) override;
 
-    // SheetRole
-    void setSheetSize(int rows, int columns) override;
-    int sheetRowCount() const override { return static_cast<int>(cells_.size()); }
+    // --- SheetRole ------------------------------------------------------------
+    void setSheetRowCount(int rows) override;
     int sheetWidth() const override { return sheetWidth_; }
     void setColumnWidth(int column, int width) override;
-    int columnWidth(int column) const override;
     void setCell(int row, int column, std::string_view text) override;
     std::string cell(int row, int column) const override;
     int currentSheetRow() const override { return currentRow_; }
-    // What a user does in the sheet: move to a row, type into a value cell.
-    void setCurrentSheetRow(int row) { currentRow_ = row; }
-    void setSheetWidth(int width) { sheetWidth_ = width; }
 
-    // EventListRole
+    // --- the other roles ------------------------------------------------------
     void setRowTicked(int row, bool ticked) override;
-    bool isRowTicked(int row) const override;
-
-    // StatusRole
     void setStatusText(std::string_view text) override { status_ = text; }
-    std::string statusText() const override { return status_; }
-
-    // ToolboxRole
-    int currentTool() const override { return tool_; }
     void setCurrentTool(int index) override;
-
-    // PointerRole
-    Point pointerPosition() const override { return pointer; }
-    ControlRef controlAtPointer() const override;
-    Rect screenRect(ControlRef control) const override;
     void setPointerShape(PointerShape shape) override { pointerShape_ = shape; }
-    PointerShape pointerShape() const override { return pointerShape_; }
-    Size screenSize() const override { return screen_; }
-    bool isEditingText() const override { return editingText; }
 
-    // WorkbenchRole: the main window's side, kept as values, with the order
-    // of the calls in startupLog.
+    // --- WorkbenchRole: kept as values, the order of the calls in startupLog --
     Size mainWindowOuterSize() const override { return mainOuter_; }
     void setMainWindowOuterSize(Size outer) override;
     void loadDesignWindow() override;
@@ -152,55 +126,82 @@ public:
     int selectorHeight() const override { return 25; }
     int sheetHeight() const override { return 509; }
     void setSideSplitterHeights(int height) override;
-    void setTrackingLimits(Size minimum, Size maximum) override;
+    void setSizeLimits(Size minimum, Size maximum) override;
+    Size screenSize() const override { return screen_; }
     void setUpCodeView() override;
-    void startInputDevice() override;
+    void startInput() override;
 
     std::vector<std::string> startupLog;
-    Size minimumTrack;
-    Size maximumTrack;
+    Size minimumSize;
+    Size maximumSize;
     int topSplitterWidth = 0;
     int sideSplitterHeight = 0;
 
+    // --- HostProbe ------------------------------------------------------------
+    ControlRef controlOf(std::int32_t number) const override;
+    int controlCount() const override { return alive_; }
+    std::optional<ComponentKind> kindOf(ControlRef control) const override { return at(control).kind; }
+    bool isVisible(ControlRef control) const override { return at(control).visible; }
+    Rect bounds(ControlRef control) const override { return at(control).bounds; }
+    std::string caption(ControlRef control) const override { return at(control).caption; }
+    std::string fontName(ControlRef control) const override { return at(control).fontName; }
+    int fontSize(ControlRef control) const override { return at(control).fontSize; }
+    bool isChecked(ControlRef control) const override { return at(control).checked; }
+    bool isMultiline(ControlRef control) const override { return at(control).multiline; }
+    ScrollBarSetting scrollBars(ControlRef control) const override { return at(control).scrollBars; }
+    TextAlignment alignment(ControlRef control) const override { return at(control).alignment; }
+    InputMode inputMode(ControlRef control) const override { return at(control).inputMode; }
+    LabelBorder labelBorder(ControlRef control) const override { return at(control).border; }
+    bool hasWhiteBackground(ControlRef control) const override { return at(control).white; }
+    bool hasFocus(ControlRef control) const override { return focused_ == control; }
+    bool shapeBoxHasFocus() const override { return shapeBoxFocused_; }
+    std::string designWindowCaption() const override { return windowCaption_; }
+    Size designWindowClientSize() const override { return windowClient_; }
+    int itemCount() const override { return static_cast<int>(items_.size()); }
+    std::string itemText(int index) const override;
+    int currentIndex() const override { return current_; }
+    int sheetRowCount() const override { return static_cast<int>(cells_.size()); }
+    int columnWidth(int column) const override;
+    std::string sheetCell(int row, int column) const override { return cell(row, column); }
+    bool isRowTicked(int row) const override;
+    std::string statusText() const override { return status_; }
+    int currentTool() const override { return tool_; }
+    PointerShape pointerShape() const override { return pointerShape_; }
+
+    MemoryControl& at(ControlRef control) { return *static_cast<MemoryControl*>(const_cast<void*>(control.id)); }
+    const MemoryControl& at(ControlRef control) const { return *static_cast<const MemoryControl*>(control.id); }
+
 private:
-    struct Item {
-        std::string text;
-        int value = 0;
-        std::optional<ComponentKind> kind;
-    };
-
     bool validItem(int index) const { return index >= 0 && index < itemCount(); }
+    // Moves the focus as the toolkit does, reporting design controls that
+    // gain or lose it.
+    void moveFocus(ControlRef control, bool toShapeBox);
+    PointerReport reportAt(Point screen) const { return {screen, hitAt(screen)}; }
 
-    // Whether the control is the one its tag names by position.
-    bool taggedByPosition(const MemoryControl& control) const;
-
+    DesignInput* input_ = nullptr;
     // A deque keeps addresses stable as it grows: a ControlRef points at the
-    // element itself.
+    // element itself. Destroyed controls stay as tombstones.
     std::deque<MemoryControl> controls_;
-    // Tags are almost always the creation numbers 1, 2, 3... in the order the
-    // controls are added; such a control is found by its position, and only
-    // the others are hashed. Keys view the controls' own tags.
-    std::unordered_map<std::string_view, const MemoryControl*> otherTags_;
-    std::array<std::optional<MemoryControl>, componentKindCount> templates_;
+    std::unordered_map<std::int32_t, MemoryControl*> tagged_;
+    int alive_ = 0;
 
-    std::string windowCaption_ = "Quillform_DesignWindow";
-    Size windowOuter_{347, 250};
+    std::string windowCaption_{initialDesignCaption};
+    Size windowClient_ = initialDesignClientSize;
     ControlRef focused_;
     bool shapeBoxFocused_ = false;
 
-    std::vector<Item> items_;
+    std::vector<std::string> items_;
     int current_ = -1;
 
-    std::vector<std::vector<std::string>> cells_;
-    std::vector<int> columnWidths_;
-    int columns_ = 0;
+    std::vector<std::array<std::string, 2>> cells_;
+    std::array<int, 2> columnWidths_{};
     int sheetWidth_ = 179;
     int currentRow_ = -1;
 
-    std::array<bool, 16> ticks_{};
+    std::array<bool, eventRowCount> ticks_{};
     std::string status_;
     int tool_ = 0;
     PointerShape pointerShape_ = PointerShape::Arrow;
     Size screen_{1920, 1080};
-    Size mainOuter_{1089, 630};
+    Size mainOuter_ = mainWindowStartSize;
 };

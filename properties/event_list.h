@@ -2,9 +2,9 @@
 
 #include "properties/property_page.h"
 
-// Sets the sixteen ticks from the current entry's flags. Never writes a flag.
-void refillEventList(PropertyPage& page);
+// Sets the sixteen ticks from an entry's flags.
+void refillEventList(EventListRole& eventList, const EventFlags& flags);
 
-// The user changed a row's check box: the flag of the current entry follows,
-// except the window's row 0, which is put back unticked.
-void storeEventFlag(PropertyPage& page, int row, int state);
+// The user ticked or unticked a row for an entry: its flag follows, except
+// the window's row 0, the left click, which is put back unticked.
+void storeEventFlag(PropertyPage& page, std::int32_t entry, int row, bool ticked);

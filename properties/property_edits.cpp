@@ -1,8 +1,8 @@
 #include "properties/property_edits.h"
 
+#include "document/names.h"
 #include "document/status_texts.h"
 #include "document/vocabulary.h"
-#include "properties/property_sheet.h"
 #include "properties/sheet_rows.h"
 
 #include <algorithm>
@@ -33,14 +33,16 @@ constexpr std::array<Hint, 8> hints = {{
 // The typed texts of the rows below the header, by the field each row edits.
 class TypedRows {
 public:
-    TypedRows(const DesignHost& host, std::optional<ComponentKind> kind) : host_(host), rows_(sheetRows(kind)) {}
+    TypedRows(const SheetRole& sheet, std::optional<ComponentKind> kind) : sheet_(sheet), rows_(sheetRows(kind)) {}
 
     std::string text(SheetField field) const
     {
         const int row = rowOf(field);
-        return row > 0 ? host_.cell(row, 1) : std::string();
+        return row > 0 ? sheet_.cell(row, 1) : std::string();
     }
     std::int32_t number(SheetField field) const { return lenientNumber(text(field)); }
+
+private:
     int rowOf(SheetField field) const
     {
         for (std::size_t i = 0; i < rows_.size(); ++i)
@@ -49,127 +51,74 @@ public:
         return -1;
     }
 
-private:
-    const DesignHost& host_;
+    const SheetRole& sheet_;
     std::span<const SheetRow> rows_;
 };
 
-void applyWindow(PropertyPage& page, const TypedRows& typed)
+WindowRecord editedWindow(WindowRecord window, const TypedRows& typed)
 {
-    DesignDocument& document = page.document;
-    DesignHost& host = page.host;
-    document.windowName = typed.text(SheetField::Name);
-    document.windowResizable = storedFlag(typed.text(SheetField::Resizable));
-    host.setDesignWindowCaption(typed.text(SheetField::Caption));
-    document.windowTop = typed.number(SheetField::Top);
-    document.windowLeft = typed.number(SheetField::Left);
+    window.name = typed.text(SheetField::Name);
+    window.resizable = storedFlag(typed.text(SheetField::Resizable));
+    window.caption = typed.text(SheetField::Caption);
+    window.top = typed.number(SheetField::Top);
+    window.left = typed.number(SheetField::Left);
     // The typed size is the client area's; the frame comes on top of it.
-    const Size outer = host.designWindowOuterSize();
-    const Size client = host.designWindowClientSize();
-    const auto outerFor = [](int outerNow, int clientNow, std::int32_t wantedClient) {
-        const std::int64_t wanted = std::int64_t{outerNow} - clientNow + wantedClient;
-        return static_cast<int>(std::clamp<std::int64_t>(wanted, 0, std::numeric_limits<int>::max()));
-    };
-    host.setDesignWindowOuterSize({outerFor(outer.width, client.width, typed.number(SheetField::Width)),
-                                   outerFor(outer.height, client.height, typed.number(SheetField::Height))});
+    window.clientSize = {typed.number(SheetField::Width), typed.number(SheetField::Height)};
+    return window;
 }
 
-// Rows 1 to 8 of every component kind: name, caption, geometry, font.
-void applyCommonRows(DesignHost& host, ControlRef control, ComponentRecord& record, const TypedRows& typed)
-{
-    record.name = typed.text(SheetField::Name);
-    host.setCaption(control, typed.text(SheetField::Caption));
-    host.move(control, {typed.number(SheetField::Left), typed.number(SheetField::Top), typed.number(SheetField::Width),
-                        typed.number(SheetField::Height)});
-    host.setFont(control, typed.text(SheetField::FontName), typed.number(SheetField::FontSize));
-}
-
-void applyAlignment(DesignHost& host, ControlRef control, ComponentRecord& record, const TypedRows& typed)
-{
-    record.alignment = storedAlignment(typed.text(SheetField::Alignment));
-    host.setAlignment(control, alignmentControl(record.alignment));
-}
-
-void applyEditBox(DesignHost& host, ControlRef control, ComponentRecord& record, const TypedRows& typed)
+void editEditBox(ComponentRecord& record, const TypedRows& typed)
 {
     const std::string_view bars = storedScrollBars(typed.text(SheetField::ScrollBars));
-    if (bars != scrollNone) {
-        // A scroll bar needs several lines: the multi-line row says so too.
-        host.setCell(typed.rowOf(SheetField::Multiline), 1, yes);
-        host.setMultiline(control, true);
-        host.setScrollBars(control, scrollBarControl(bars));
-        record.multiline = yes;
-        record.scrollBars = bars;
-    } else {
-        host.setMultiline(control, false);
-        host.setScrollBars(control, ScrollBarSetting::None);
-        record.multiline = no;
-        record.scrollBars = scrollNone;
-    }
-    applyAlignment(host, control, record, typed);
-    if (isYes(typed.text(SheetField::Multiline))) {
-        host.setMultiline(control, true);
-        record.multiline = yes;
-    } else {
-        host.setMultiline(control, false);
-        record.scrollBars = scrollNone;
-        record.multiline = no;
-    }
+    // A scroll bar needs several lines; without one the multi-line row decides.
+    record.scrollBars = bars;
+    record.multiline = bars != scrollNone ? yes : storedFlag(typed.text(SheetField::Multiline));
+    record.alignment = storedAlignment(typed.text(SheetField::Alignment));
     record.inputMode = storedInputMode(typed.text(SheetField::InputMode));
-    host.setInputMode(control, inputModeControl(record.inputMode));
     record.disabled = storedFlag(typed.text(SheetField::Disabled));
 }
 
-// All radio buttons of the design form one group, deleted ones included.
-void applyRadioChecked(PropertyPage& page, ControlRef control, ComponentRecord& record, const TypedRows& typed)
+// Every row of a component's sheet read back into its record. The radio
+// group is the caller's: it reaches beyond this record.
+ComponentRecord editedComponent(ComponentRecord record, const TypedRows& typed)
 {
-    DesignHost& host = page.host;
-    if (!isYes(typed.text(SheetField::Checked))) {
-        record.checked = no;
-        host.setChecked(control, false);
-        return;
-    }
-    for (const std::string& tag : tagsOf(page.document, ComponentKind::RadioButton)) {
-        const ControlRef radio = host.findByTag(tag);
-        ComponentRecord* radioRecord = recordByNumber(page.document, numberFromTag(tag));
-        if (!radio || !radioRecord)
-            continue;
-        const bool edited = radio == control;
-        host.setChecked(radio, edited);
-        radioRecord->checked = edited ? yes : no;
-    }
-}
-
-void applyComponent(PropertyPage& page, ComponentKind kind, const TypedRows& typed)
-{
-    DesignHost& host = page.host;
-    const auto k = static_cast<std::size_t>(kindIndex(kind));
-    const ControlRef control = page.sheet.shownControls[k];
-    if (!control)
-        return;
-    ComponentRecord* record = recordByNumber(page.document, numberFromTag(host.tag(control)));
-    if (!record)
-        return;
-    applyCommonRows(host, control, *record, typed);
-    switch (kind) {
+    record.caption = typed.text(SheetField::Caption);
+    record.bounds = {typed.number(SheetField::Left), typed.number(SheetField::Top), typed.number(SheetField::Width),
+                     typed.number(SheetField::Height)};
+    record.fontName = typed.text(SheetField::FontName);
+    record.fontSize = typed.number(SheetField::FontSize);
+    switch (record.kind) {
     case ComponentKind::Label:
-        applyAlignment(host, control, *record, typed);
+        record.alignment = storedAlignment(typed.text(SheetField::Alignment));
         break;
     case ComponentKind::EditBox:
-        applyEditBox(host, control, *record, typed);
+        editEditBox(record, typed);
         break;
     case ComponentKind::Button:
-        record->disabled = typed.text(SheetField::Disabled);
-        break;
     case ComponentKind::RadioButton:
-        record->disabled = typed.text(SheetField::Disabled);
-        applyRadioChecked(page, control, *record, typed);
+        // Kept as typed; only 真 disables the generated widget.
+        record.disabled = typed.text(SheetField::Disabled);
         break;
     case ComponentKind::CheckBox:
-        record->disabled = typed.text(SheetField::Disabled);
-        record->checked = storedFlag(typed.text(SheetField::Checked));
-        host.setChecked(control, isYes(record->checked));
+        record.disabled = typed.text(SheetField::Disabled);
+        record.checked = storedFlag(typed.text(SheetField::Checked));
         break;
+    }
+    if (record.kind == ComponentKind::RadioButton)
+        record.checked = storedFlag(typed.text(SheetField::Checked));
+    return record;
+}
+
+// All radio buttons of the design form one group, deleted ones included:
+// checking one unchecks every other.
+void checkOnlyThisRadio(DesignDocument& document, std::int32_t checked)
+{
+    for (std::int32_t number : document.numbersOf(ComponentKind::RadioButton)) {
+        if (number == checked || document.component(number)->checked == no)
+            continue;
+        ComponentRecord other = *document.component(number);
+        other.checked = no;
+        document.setComponent(std::move(other));
     }
 }
 
@@ -202,41 +151,45 @@ std::string_view propertyHint(std::string_view rowLabel)
 
 void applySheetEdits(PropertyPage& page)
 {
-    DesignHost& host = page.host;
-    const int current = host.currentIndex();
-    if (current < 0)
+    if (!page.shownEntry || !isLiveEntry(page.document, *page.shownEntry))
         return;
-    const std::optional<ComponentKind> kind = current == 0 ? std::nullopt : host.itemKind(current);
-    if (current > 0 && !kind)
-        return;
-    // A sheet showing another entry's rows (there is none yet) is not read.
-    if (host.sheetRowCount() != static_cast<int>(sheetRows(kind).size()) + 1)
-        return;
+    const std::int32_t entry = *page.shownEntry;
+    const std::optional<ComponentKind> kind = entryKind(page.document, entry);
+    const TypedRows typed(page.sheet, kind);
 
-    const TypedRows typed(host, kind);
-    if (kind)
-        applyComponent(page, *kind, typed);
-    else
-        applyWindow(page, typed);
+    std::string name = typed.text(SheetField::Name);
+    const bool refused = hasControlCharacter(name);
+    if (refused)
+        name = entry == 0 ? page.document.window().name : page.document.component(entry)->name;
 
-    const std::string name = typed.text(SheetField::Name);
-    host.setItemText(current, name + selectorSuffix(kind));
+    if (entry == 0) {
+        WindowRecord window = editedWindow(page.document.window(), typed);
+        window.name = name;
+        page.document.setWindow(std::move(window));
+    } else {
+        ComponentRecord record = editedComponent(*page.document.component(entry), typed);
+        record.name = name;
+        const bool checksRadio = record.kind == ComponentKind::RadioButton && isYes(record.checked);
+        page.document.setComponent(std::move(record));
+        if (checksRadio)
+            checkOnlyThisRadio(page.document, entry);
+    }
+
     // The window's name is also a parameter beside self.
-    const bool usable = isUsableName(name) && (kind || name != "self");
-    if (usable)
-        showDefaultHint(host);
+    if (refused)
+        page.status.setStatusText(controlCharacterNameHint);
+    else if (!isUsableName(name) || (entry == 0 && name == "self"))
+        page.status.setStatusText(unusableNameHint);
     else
-        host.setStatusText(unusableNameHint);
-    showSelectedEntry(page);
+        page.status.setStatusText(defaultHint);
 }
 
 void showPropertyHint(PropertyPage& page)
 {
-    const DesignHost& host = page.host;
-    const int row = host.currentSheetRow();
-    if (row < 0 || row >= host.sheetRowCount())
+    const int row = page.sheet.currentSheetRow();
+    if (row <= 0)
         return;
-    const std::string_view hint = propertyHint(host.cell(row, 0));
+    const std::string_view hint = propertyHint(page.sheet.cell(row, 0));
     if (!hint.empty())
-        page.host.setStatusText(hint);
+        page.status.setStatusText(hint);
 }

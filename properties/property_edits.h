@@ -1,17 +1,18 @@
 #pragma once
 
-#include "document/names.h"
 #include "properties/property_page.h"
 
 #include <cstdint>
 #include <string_view>
 
 // A finished edit of a sheet cell: every row of the shown entry is read back,
-// normalised and applied to the record and the live control, the selector
-// item takes the new name, and the sheet is refreshed from the design.
+// normalised and put into the document (the radio group follows a checked
+// radio button), and the status label says whether the name is usable. A
+// name holding a line break or control character is not taken: the previous
+// name stays and the status label says why. The caller refreshes the sheet.
 void applySheetEdits(PropertyPage& page);
 
-// The current cell moved: the row's allowed values go to the status bar.
+// The current cell moved: the row's allowed values go to the status label.
 void showPropertyHint(PropertyPage& page);
 
 // Optional leading blanks, an optional sign, then digits up to the first
@@ -21,3 +22,4 @@ std::int32_t lenientNumber(std::string_view text);
 // The hint of a row label; empty for rows without one.
 std::string_view propertyHint(std::string_view rowLabel);
 
+inline constexpr std::string_view controlCharacterNameHint = " 注意：类名不能含有换行符或控制字符,已保留原来的类名";

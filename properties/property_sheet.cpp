@@ -9,142 +9,106 @@ namespace {
 
 std::string number(int value) { return std::to_string(value); }
 
-std::string windowValue(const PropertyPage& page, SheetField field)
+std::string windowValue(const WindowRecord& window, SheetField field)
 {
-    const DesignDocument& document = page.document;
-    const DesignHost& host = page.host;
     switch (field) {
     case SheetField::Name:
-        return document.windowName;
+        return window.name;
     case SheetField::Caption:
-        return host.designWindowCaption();
+        return window.caption;
     case SheetField::Top:
-        return number(document.windowTop);
+        return number(window.top);
     case SheetField::Left:
-        return number(document.windowLeft);
+        return number(window.left);
     case SheetField::Width:
-        return number(host.designWindowClientSize().width);
+        return number(window.clientSize.width);
     case SheetField::Height:
-        return number(host.designWindowClientSize().height);
+        return number(window.clientSize.height);
     case SheetField::Resizable:
-        return document.windowResizable;
+        return window.resizable;
     default:
         return {};
     }
 }
 
-std::string componentValue(const DesignHost& host, ControlRef control, const ComponentRecord& record, SheetField field)
+std::string componentValue(const ComponentRecord& record, SheetField field)
 {
     switch (field) {
     case SheetField::Name:
         return record.name;
     case SheetField::Caption:
-        return host.caption(control);
+        return record.caption;
     case SheetField::Top:
-        return number(host.bounds(control).top);
+        return number(record.bounds.top);
     case SheetField::Left:
-        return number(host.bounds(control).left);
+        return number(record.bounds.left);
     case SheetField::Width:
-        return number(host.bounds(control).width);
+        return number(record.bounds.width);
     case SheetField::Height:
-        return number(host.bounds(control).height);
+        return number(record.bounds.height);
     case SheetField::FontName:
-        return host.fontName(control);
+        return record.fontName;
     case SheetField::FontSize:
-        return number(host.fontSize(control));
+        return number(record.fontSize);
     case SheetField::ScrollBars:
-        return record.scrollBars;
+        return record.scrollBars.str();
     case SheetField::Alignment:
-        return record.alignment;
+        return record.alignment.str();
     case SheetField::Multiline:
-        return record.multiline;
+        return record.multiline.str();
     case SheetField::InputMode:
-        return record.inputMode;
+        return record.inputMode.str();
     case SheetField::Disabled:
-        return record.disabled;
+        return record.disabled.str();
     case SheetField::Checked:
-        return record.checked;
+        return record.checked.str();
     case SheetField::Resizable:
         break;
     }
     return {};
 }
 
-void setUpGrid(DesignHost& host, std::size_t rowsBelowHeader)
+template <typename ValueOf>
+void fillSheet(SheetRole& sheet, std::optional<ComponentKind> kind, ValueOf valueOf)
 {
-    host.setSheetSize(static_cast<int>(rowsBelowHeader) + 1, 2);
-    host.setColumnWidth(0, sheetLabelColumnWidth);
-    host.setColumnWidth(1, host.sheetWidth() - sheetValueColumnInset);
-    host.setCell(0, 0, sheetHeaderLabel);
-    host.setCell(0, 1, sheetHeaderValue);
-}
-
-// Showing a label makes it the bordered one.
-void markShownLabel(PropertyPage& page, ControlRef label)
-{
-    Selection& selection = page.document.selection;
-    if (selection.active == 1 && selection.control && !(selection.control == label))
-        page.host.setLabelBorder(selection.control, LabelBorder::None);
-    page.host.setLabelBorder(label, LabelBorder::SingleLine);
-    selection.active = 1;
-    selection.control = label;
+    const auto rows = sheetRows(kind);
+    sheet.setSheetRowCount(static_cast<int>(rows.size()) + 1);
+    sheet.setColumnWidth(0, sheetLabelColumnWidth);
+    sheet.setColumnWidth(1, sheet.sheetWidth() - sheetValueColumnInset);
+    sheet.setCell(0, 0, sheetHeaderLabel);
+    sheet.setCell(0, 1, sheetHeaderValue);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        sheet.setCell(row, 0, rows[i].label);
+        sheet.setCell(row, 1, valueOf(rows[i].field));
+    }
 }
 
 }  // namespace
 
-void registerDragTarget(SheetState& sheet, ControlRef control, ComponentKind kind)
+std::optional<ComponentKind> entryKind(const DesignDocument& document, std::int32_t entry)
 {
-    sheet.dragTargets.emplace(control, kind);
+    const ComponentRecord* record = document.component(entry);
+    return record && !record->deleted ? std::optional(record->kind) : std::nullopt;
 }
 
-std::optional<ComponentKind> currentEntryKind(const DesignHost& host)
+bool isLiveEntry(const DesignDocument& document, std::int32_t entry)
 {
-    const int current = host.currentIndex();
-    return current > 0 ? host.itemKind(current) : std::nullopt;
+    return entry == 0 || entryKind(document, entry).has_value();
 }
 
-void showSelectedEntry(PropertyPage& page)
+void showEntry(PropertyPage& page, std::int32_t entry)
 {
-    DesignHost& host = page.host;
-    refillEventList(page);
-
-    const int current = host.currentIndex();
-    if (current < 0)
+    if (!isLiveEntry(page.document, entry))
         return;
-    if (current == 0) {
-        const auto rows = sheetRows(std::nullopt);
-        setUpGrid(host, rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const int row = static_cast<int>(i) + 1;
-            host.setCell(row, 0, rows[i].label);
-            host.setCell(row, 1, windowValue(page, rows[i].field));
-        }
+    page.shownEntry = entry;
+    if (entry == 0) {
+        const WindowRecord& window = page.document.window();
+        refillEventList(page.eventList, window.events);
+        fillSheet(page.sheet, std::nullopt, [&](SheetField field) { return windowValue(window, field); });
         return;
     }
-
-    const std::optional<ComponentKind> kind = host.itemKind(current);
-    if (!kind)
-        return;
-    const int value = host.itemValue(current);
-    const std::string tag = number(value);
-    const ControlRef control = host.findByTag(tag);
-    const ComponentRecord* record = recordByNumber(page.document, value);
-    // A link that does not hold is left alone rather than followed.
-    if (!control || host.kindOf(control) != kind || !record)
-        return;
-
-    const auto k = static_cast<std::size_t>(kindIndex(*kind));
-    page.sheet.shownControls[k] = control;
-    page.sheet.shownTags[k] = tag;
-    if (*kind == ComponentKind::Label)
-        markShownLabel(page, control);
-
-    const auto rows = sheetRows(kind);
-    setUpGrid(host, rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        host.setCell(row, 0, rows[i].label);
-        host.setCell(row, 1, componentValue(host, control, *record, rows[i].field));
-    }
-    registerDragTarget(page.sheet, control, *kind);
+    const ComponentRecord& record = *page.document.component(entry);
+    refillEventList(page.eventList, record.events);
+    fillSheet(page.sheet, record.kind, [&](SheetField field) { return componentValue(record, field); });
 }

@@ -3,14 +3,12 @@
 #include "properties/property_page.h"
 
 // The one refresh of the design page's right-hand side: refills the event
-// list, rebuilds the sheet for the selector's current entry and registers
-// the shown design control as a drag target. Every path that changes the
-// current entry, or a value the sheet shows, ends here.
-void showSelectedEntry(PropertyPage& page);
+// list and rebuilds the sheet for an entry (0, the window, or a live
+// component's number) from the document. Only cells and ticks that change
+// are written, so a refresh never disturbs a cell being edited.
+void showEntry(PropertyPage& page, std::int32_t entry);
 
-// Lets the mouse logic recognise this design control from now on.
-void registerDragTarget(SheetState& sheet, ControlRef control, ComponentKind kind);
-
-// The sheet's value column is as wide as the grid less this.
-inline constexpr int sheetValueColumnInset = 63;
+// The sheet's label column, and how much narrower than the grid its value
+// column is.
 inline constexpr int sheetLabelColumnWidth = 60;
+inline constexpr int sheetValueColumnInset = 63;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface/design_scrolling.h"
+#include "shell/design_scrolling.h"
 
 class DesignWindow;
 class QScrollBar;

@@ -1,264 +1,307 @@
 #include "surface/design_surface.h"
 
-#include "document/vocabulary.h"
+#include "document/status_texts.h"
+#include "properties/event_list.h"
+#include "properties/property_edits.h"
 #include "properties/property_sheet.h"
 
-#include <string>
-
-DesignSurface::DesignSurface(DesignDocument& document, DesignHost& host) : page_{document, host, {}} {}
-
-void DesignSurface::showSelectedEntry()
+DesignSurface::DesignSurface(DesignDocument& document, DesignHost host)
+    : document_(document),
+      host_(host),
+      controls_(host.controls),
+      entries_(host.selector),
+      page_{document, host.sheet, host.eventList, host.status, std::nullopt},
+      history_(document)
 {
-    ::showSelectedEntry(page_);
+    document_.addObserver(controls_);
+    document_.addObserver(entries_);
+    document_.addObserver(*this);
 }
 
-ShowSelectedEntry DesignSurface::refresh()
+DesignSurface::~DesignSurface()
 {
-    return [this] { showSelectedEntry(); };
+    document_.removeObserver(*this);
+    document_.removeObserver(entries_);
+    document_.removeObserver(controls_);
 }
 
-// A press elsewhere takes the border off the bordered label; the selection
-// keeps naming it, and the next label shown or pressed takes over.
-void DesignSurface::unborderSelection()
+void DesignSurface::start()
 {
-    const Selection& selection = page_.document.selection;
-    if (selection.active == 1 && selection.control)
-        page_.host.setLabelBorder(selection.control, LabelBorder::None);
+    controls_.rebuild(document_);
+    entries_.rebuild(document_);
+    entry_ = 0;
+    borderedLabel_ = 0;
+    refresh();
 }
 
-void DesignSurface::placeWidget(int x, int y)
+const ComponentRecord* DesignSurface::liveComponent(std::int32_t number) const
 {
-    DesignHost& host = page_.host;
-    DesignDocument& document = page_.document;
-    unborderSelection();
-    const int tool = host.currentTool();
-    if (const std::optional<ComponentKind> kind = kindFromToolIndex(tool)) {
-        const ControlRef control = createComponent(document, host, *kind);
-        if (!control)
-            return;
-        const Rect size = host.bounds(control);
-        host.move(control, {x, y, size.width, size.height});
-        host.setVisible(control, true);
-        host.setEnabled(control, true);
-        if (*kind == ComponentKind::Label) {
-            host.setLabelBorder(control, LabelBorder::SingleLine);
-            document.selection = {1, control};
-        }
-        if (*kind == ComponentKind::RadioButton || *kind == ComponentKind::CheckBox)
-            host.setWhiteBackground(control, true);
-        host.focus(control);
-        host.setCurrentTool(0);
-        listNewestEntry(document, host, refresh());
-    } else if (tool == 0) {
-        host.setCurrentIndex(0);
-        showSelectedEntry();
-        host.focusShapeBox();
+    const ComponentRecord* record = document_.component(number);
+    return record && !record->deleted ? record : nullptr;
+}
+
+// --- the current entry ------------------------------------------------------------
+
+void DesignSurface::refresh()
+{
+    if (!isLiveEntry(document_, entry_))
+        entry_ = 0;
+    host_.selector.setCurrentIndex(entries_.indexOf(entry_));
+    if (const ComponentRecord* record = liveComponent(entry_); record && record->kind == ComponentKind::Label)
+        borderLabel(entry_);
+    showEntry(page_, entry_);
+}
+
+void DesignSurface::select(std::int32_t entry)
+{
+    entry_ = entry;
+    refresh();
+}
+
+// One label at a time carries the single-line border: the one shown last,
+// until a press elsewhere takes it off.
+void DesignSurface::borderLabel(std::int32_t number)
+{
+    if (borderedLabel_ == number)
+        return;
+    // Number 0 is no label: the border only comes off.
+    unborderLabel();
+    if (const ControlRef control = controls_.control(number)) {
+        host_.controls.setLabelBorder(control, LabelBorder::SingleLine);
+        borderedLabel_ = number;
     }
+}
+
+void DesignSurface::unborderLabel()
+{
+    if (const ControlRef control = controls_.control(borderedLabel_))
+        host_.controls.setLabelBorder(control, LabelBorder::None);
+    borderedLabel_ = 0;
+}
+
+void DesignSurface::chooseEntryAt(int selectorIndex)
+{
+    const std::int32_t entry = entries_.entryAt(selectorIndex);
+    if (entry >= 0)
+        select(entry);
+}
+
+void DesignSurface::chooseTool(int tool)
+{
+    if (tool >= 0 && tool <= componentKindCount)
+        tool_ = tool;
+}
+
+// --- edits beside the design window --------------------------------------------------
+
+void DesignSurface::commitSheetEdit()
+{
+    history_.beginStep(view());
+    applySheetEdits(page_);
+    history_.endStep(view());
+    refresh();
+}
+
+void DesignSurface::sheetRowChanged()
+{
+    showPropertyHint(page_);
+}
+
+void DesignSurface::eventRowChanged(int row, bool ticked)
+{
+    history_.beginStep(view());
+    storeEventFlag(page_, entry_, row, ticked);
+    history_.endStep(view());
+}
+
+bool DesignSurface::undo()
+{
+    const std::optional<DesignView> back = grabbed_ ? std::nullopt : history_.undo();
+    if (back)
+        restoreView(*back);
+    return back.has_value();
+}
+
+bool DesignSurface::redo()
+{
+    const std::optional<DesignView> forward = grabbed_ ? std::nullopt : history_.redo();
+    if (forward)
+        restoreView(*forward);
+    return forward.has_value();
+}
+
+void DesignSurface::restoreView(DesignView view)
+{
+    borderLabel(view.borderedLabel);
+    select(view.entry);
+}
+
+void DesignSurface::replaceDesign(const std::function<void(DesignDocument&)>& fill)
+{
+    grabbed_ = nullptr;
+    document_.clear();
+    fill(document_);
+    history_.clear();
+    start();
+}
+
+// --- the one input path -------------------------------------------------------------
+
+SurfaceTool& DesignSurface::currentTool()
+{
+    if (const std::optional<ComponentKind> kind = kindFromToolIndex(tool_)) {
+        placingTool_.setKind(*kind);
+        return placingTool_;
+    }
+    return pointerTool_;
+}
+
+void DesignSurface::pointerPressed(const PointerReport& report)
+{
+    // A press before the last one's release: that release went elsewhere.
+    if (grabbed_)
+        pointerReleased(report);
+    history_.beginStep(view());
+    grabbed_ = &currentTool();
+    grabbed_->press(report);
+}
+
+void DesignSurface::pointerMoved(const PointerReport& report)
+{
+    (grabbed_ ? *grabbed_ : currentTool()).move(report);
+}
+
+void DesignSurface::pointerHeld()
+{
+    if (grabbed_)
+        grabbed_->held();
+}
+
+void DesignSurface::pointerReleased(const PointerReport& report)
+{
+    if (!grabbed_)
+        return;
+    SurfaceTool* tool = grabbed_;
+    grabbed_ = nullptr;
+    tool->release(report);
+    history_.endStep(view());
+}
+
+void DesignSurface::keyChanged(const KeyReport& report)
+{
+    history_.beginStep(view());
+    // The Delete key deletes the current label wherever the focus is, except
+    // in a text being edited, where it deletes a character.
+    if (report.key == deviceKey::deleteKey && !report.editingText) {
+        const ComponentRecord* record = liveComponent(entry_);
+        if (record && record->kind == ComponentKind::Label)
+            deleteComponent(entry_);
+    }
+    // Any other key on a focused widget that is not a label deletes it;
+    // modifiers and chords with Ctrl or Alt are left to the shortcuts.
+    if (report.state != deviceState::released && !report.modifierOrChord) {
+        const ComponentRecord* record = liveComponent(report.focusedControl);
+        if (record && record->kind != ComponentKind::Label)
+            deleteComponent(record->number);
+    }
+    history_.endStep(view());
+}
+
+void DesignSurface::focusChanged(std::int32_t number, bool focused)
+{
+    const ComponentRecord* record = liveComponent(number);
+    if (record && (record->kind == ComponentKind::RadioButton || record->kind == ComponentKind::CheckBox))
+        host_.controls.setWhiteBackground(controls_.control(number), focused);
+}
+
+// --- what the tools do ------------------------------------------------------------------
+
+void DesignSurface::placeWidget(ComponentKind kind, Point client)
+{
+    unborderLabel();
+    const std::int32_t number = document_.addComponent(kind);
+    ComponentRecord record = *document_.component(number);
+    record.bounds.left = client.x;
+    record.bounds.top = client.y;
+    document_.setComponent(std::move(record));
+    const ControlRef control = controls_.control(number);
+    if (kind == ComponentKind::Label)
+        borderLabel(number);
+    if (kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox)
+        host_.controls.setWhiteBackground(control, true);
+    host_.controls.focus(control);
+    tool_ = 0;
+    host_.toolbox.setCurrentTool(0);
+    select(number);
 }
 
 void DesignSurface::selectWindowEntry()
 {
-    page_.host.setCurrentIndex(0);
-    unborderSelection();
-    showSelectedEntry();
-    page_.host.focusShapeBox();
+    unborderLabel();
+    select(0);
+    host_.controls.focusShapeBox();
 }
 
-void DesignSurface::selectControl(ControlRef control)
+void DesignSurface::pressControl(std::int32_t number)
 {
-    DesignHost& host = page_.host;
-    if (const int index = itemIndexOfNumber(host, numberFromTag(host.tag(control))); index >= 0)
-        host.setCurrentIndex(index);
-    showSelectedEntry();
-}
-
-void DesignSurface::pressWidget(ControlRef control)
-{
-    unborderSelection();
-    selectControl(control);
-}
-
-void DesignSurface::pressLabel(ControlRef control)
-{
-    Selection& selection = page_.document.selection;
-    if (selection.active == 1 && !(selection.control == control)) {
-        if (selection.control)
-            page_.host.setLabelBorder(selection.control, LabelBorder::None);
-    } else if (selection.active == 0) {
-        page_.host.setLabelBorder(control, LabelBorder::SingleLine);
-        selection.active = 1;
-    }
-    selection.control = control;
-    selectControl(control);
-    page_.host.focus(control);
-}
-
-void DesignSurface::clickCheck(ControlRef control)
-{
-    unborderSelection();
-    // The design shows the modelled mark, not the toolkit's toggle.
-    const ComponentRecord* record = recordByNumber(page_.document, numberFromTag(page_.host.tag(control)));
-    page_.host.setChecked(control, record && vocabulary::isYes(record->checked));
-    selectControl(control);
-}
-
-void DesignSurface::clickRadio(ControlRef control)
-{
-    unborderSelection();
-    DesignHost& host = page_.host;
-    for (const std::string& tag : tagsOf(page_.document, ComponentKind::RadioButton)) {
-        const ControlRef radio = host.findByTag(tag);
-        const ComponentRecord* record = recordByNumber(page_.document, numberFromTag(tag));
-        if (radio)
-            host.setChecked(radio, record && vocabulary::isYes(record->checked));
-    }
-    selectControl(control);
-}
-
-void DesignSurface::deleteByKey(ControlRef control)
-{
-    DesignHost& host = page_.host;
-    const int index = itemIndexOfNumber(host, numberFromTag(host.tag(control)));
-    if (index > 0)
-        unlistComponent(page_.document, host, host, index, control, refresh());
-}
-
-void DesignSurface::deleteLabelByKey(int key, int state)
-{
-    (void)state;  // pressed, held or released: the first report deletes
-    if (key != deviceKey::deleteKey)
+    const ComponentRecord* record = liveComponent(number);
+    if (!record)
         return;
-    DesignHost& host = page_.host;
-    // Delete then belongs to the text being typed.
-    if (host.isEditingText())
-        return;
-    const int current = host.currentIndex();
-    if (current <= 0 || host.itemKind(current) != ComponentKind::Label)
-        return;
-    const ControlRef label = host.findByTag(std::to_string(host.itemValue(current)));
-    if (!label || host.kindOf(label) != ComponentKind::Label)
-        return;
-    unlistComponent(page_.document, host, host, current, label, refresh());
-    page_.document.selection.active = 0;
-}
-
-void DesignSurface::hoverCheck()
-{
-    if (drag_.dragging)
-        return;
-    DesignHost& host = page_.host;
-    const ControlRef control = host.controlAtPointer();
-    if (!control) {
-        // Off the controls the design window shows the arrow: the shape
-        // covers the whole window and must not go on showing the band the
-        // pointer left.
-        if (host.pointerShape() != PointerShape::Arrow)
-            host.setPointerShape(PointerShape::Arrow);
-        return;
-    }
-    if (!page_.sheet.dragTargets.contains(control))
-        return;
-    const Rect r = host.screenRect(control);
-    const Point p = host.pointerPosition();
-    host.setPointerShape(pointerShapeFor(bandsAt({r.width, r.height}, {p.x - r.left, p.y - r.top})));
-}
-
-void DesignSurface::dragPass()
-{
-    if (!drag_.dragging)
-        return;
-    DesignHost& host = page_.host;
-    const Point p = host.pointerPosition();
-    const Rect next = draggedBounds(drag_.edges, drag_.start, drag_.last, p.x - drag_.startPointer.x,
-                                    p.y - drag_.startPointer.y);
-    drag_.last = next;
-    host.move(drag_.hotControl, next);
-    showSelectedEntry();
-}
-
-void DesignSurface::buttonChanged(int button, int state)
-{
-    if (button == deviceKey::leftButton && state == deviceState::held) {
-        dragPass();
-        return;
-    }
-    if (!drag_.dragging && button == deviceKey::leftButton && state == deviceState::pressed) {
-        DesignHost& host = page_.host;
-        const ControlRef control = host.controlAtPointer();
-        if (control && page_.sheet.dragTargets.contains(control)) {
-            const Rect screen = host.screenRect(control);
-            const Point p = host.pointerPosition();
-            drag_.hotControl = control;
-            drag_.start = host.bounds(control);
-            drag_.last = drag_.start;
-            drag_.startPointer = p;
-            drag_.edges = dragEdgesFor(bandsAt({screen.width, screen.height}, {p.x - screen.left, p.y - screen.top}));
-            drag_.dragging = true;
-            dragPass();
-        }
-    }
-    if (button == deviceKey::leftButton && state == deviceState::released)
-        drag_ = {};
-}
-
-void DesignSurface::keyChanged(int key, int state)
-{
-    deleteLabelByKey(key, state);
-}
-
-void DesignSurface::pointerMoved()
-{
-    if (drag_.dragging)
-        dragPass();
-    else
-        hoverCheck();
-}
-
-void DesignSurface::designWindowPressed(Point client)
-{
-    placeWidget(client.x, client.y);
-}
-
-void DesignSurface::shapeBoxPressed()
-{
-    selectWindowEntry();
-}
-
-void DesignSurface::controlActivated(ControlRef control)
-{
-    const std::optional<ComponentKind> kind = page_.host.kindOf(control);
-    if (!kind)
-        return;
-    switch (*kind) {
-    case ComponentKind::Label:
-        pressLabel(control);
-        break;
-    case ComponentKind::EditBox:
-    case ComponentKind::Button:
-        pressWidget(control);
-        break;
-    case ComponentKind::RadioButton:
-        clickRadio(control);
-        break;
-    case ComponentKind::CheckBox:
-        clickCheck(control);
-        break;
+    if (record->kind == ComponentKind::Label) {
+        select(number);
+        host_.controls.focus(controls_.control(number));
+    } else if (record->kind == ComponentKind::EditBox) {
+        unborderLabel();
+        select(number);
     }
 }
 
-void DesignSurface::controlFocusChanged(ControlRef control, bool focused)
+void DesignSurface::clickControl(std::int32_t number)
 {
-    page_.host.setWhiteBackground(control, focused);
+    const ComponentRecord* record = liveComponent(number);
+    if (!record || record->kind == ComponentKind::Label || record->kind == ComponentKind::EditBox)
+        return;
+    unborderLabel();
+    select(number);
 }
 
-void DesignSurface::controlKeyPressed(ControlRef control)
+void DesignSurface::deleteComponent(std::int32_t number)
 {
-    // A label has no key handler: keys on a focused label do nothing.
-    if (page_.host.kindOf(control) != ComponentKind::Label)
-        deleteByKey(control);
+    if (borderedLabel_ == number)
+        unborderLabel();
+    document_.setDeleted(number, true);
+    select(0);
+    host_.controls.focusShapeBox();
 }
 
-void DesignSurface::designWindowResized()
+void DesignSurface::setPointerShape(PointerShape shape)
 {
-    showSelectedEntry();
+    if (shape == pointerShape_)
+        return;
+    pointerShape_ = shape;
+    host_.pointer.setPointerShape(shape);
+}
+
+// --- the sheet follows what it shows -----------------------------------------------------
+
+void DesignSurface::componentAdded(const ComponentRecord&) {}
+
+void DesignSurface::componentChanged(const ComponentRecord&, const ComponentRecord& after)
+{
+    if (page_.shownEntry == after.number)
+        refresh();
+}
+
+void DesignSurface::windowChanged(const WindowRecord&, const WindowRecord&)
+{
+    if (page_.shownEntry == 0)
+        refresh();
+}
+
+void DesignSurface::designCleared()
+{
+    grabbed_ = nullptr;
+    entry_ = 0;
+    borderedLabel_ = 0;
+    page_.shownEntry.reset();
 }

@@ -1,15 +1,24 @@
 #pragma once
 
-#include "host/control_ref.h"
 #include "host/host_types.h"
 #include "surface/drag_geometry.h"
 
-// The running drag. Everything is zero when no drag is in progress.
+#include <cstdint>
+
+// A drag of the pointer tool, from the press to the release.
 struct DragState {
-    bool dragging = false;
-    ControlRef hotControl;
-    Rect start;          // in the design window's client coordinates
-    Point startPointer;  // screen pixels
+    enum class What { Nothing, Component, Window };
+    What what = What::Nothing;
+    std::int32_t number = 0;  // the dragged component
+    Point startPointer;       // screen pixels
+    Point lastPointer;
+    // A component: its bounds at the press and the last accepted ones, in
+    // the design window's client pixels, and the edges that follow.
+    Rect start;
+    Rect last;
     DragEdges edges;
-    Rect last;           // the last accepted geometry
+    // The window: its client size at the press, and the edges that follow.
+    Size startClient;
+    bool rightEdge = false;
+    bool bottomEdge = false;
 };

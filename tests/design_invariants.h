@@ -1,63 +1,92 @@
 #pragma once
 
 // What must hold of a design after every user action, whatever the action:
-// the registry's lists agree with each other, the selector lists exactly the
-// components that were not deleted, and a design control shows exactly when
-// its component is listed.
+// the document's own bookkeeping, and every view of it (the controls on the
+// design window, the selector, the current entry) showing exactly the
+// document.
 
 #include "document/design_document.h"
-#include "host/design_host.h"
+#include "document/vocabulary.h"
+#include "host/memory_host.h"
+#include "surface/design_surface.h"
 
-#include <set>
 #include <sstream>
 #include <string>
 
-// An empty text when the design is consistent, else what is wrong.
-inline std::string designInvariantFault(const DesignDocument& document, const DesignHost& host)
+inline std::string designInvariantFault(const DesignSurface& surface, const MemoryHost& host)
 {
+    using namespace vocabulary;
+    const DesignDocument& document = surface.document();
     std::ostringstream fault;
-    const std::int32_t created = document.createdCount;
-    if (static_cast<std::int64_t>(document.componentRecords.size()) != created)
-        fault << "componentRecords.size() " << document.componentRecords.size() << " != createdCount " << created
-              << "; ";
-    for (std::size_t k = 0; k < document.componentRecords.size(); ++k)
-        if (document.componentRecords[k].number != static_cast<std::int32_t>(k) + 1)
-            fault << "record " << k << " has number " << document.componentRecords[k].number << "; ";
+    const std::int32_t created = document.createdCount();
 
-    std::multiset<std::string> tags;
-    for (const auto& list : document.kindTags)
-        tags.insert(list.begin(), list.end());
-    if (static_cast<std::int64_t>(tags.size()) != created)
-        fault << "kindTags hold " << tags.size() << " tags for " << created << " components; ";
-    for (std::int32_t number = 1; number <= created; ++number)
-        if (tags.count(std::to_string(number)) != 1)
-            fault << "tag " << number << " is in " << tags.count(std::to_string(number)) << " lists; ";
-
-    if (static_cast<std::int64_t>(document.selectorTexts.size()) != std::int64_t{created} + 1)
-        fault << "selectorTexts.size() " << document.selectorTexts.size() << " != createdCount + 1; ";
-
-    const int items = host.itemCount();
-    if (items != created + 1 - document.deletedCount)
-        fault << "selector has " << items << " items for " << created << " created and " << document.deletedCount
-              << " deleted; ";
-    if (items < 1 || host.itemValue(0) != 0 || host.itemKind(0).has_value())
-        fault << "selector item 0 is not the window; ";
-
-    std::set<int> listed;
-    for (int index = 1; index < items; ++index)
-        listed.insert(host.itemValue(index));
+    std::int32_t deleted = 0;
+    std::array<std::size_t, componentKindCount> seen{};
     for (std::int32_t number = 1; number <= created; ++number) {
-        const ControlRef control = host.findByTag(std::to_string(number));
-        if (!control) {
-            fault << "component " << number << " has no control; ";
+        const ComponentRecord& record = *document.component(number);
+        if (record.number != number)
+            fault << "record " << number << " has number " << record.number << "; ";
+        const auto& ofKind = document.numbersOf(record.kind);
+        std::size_t& at = seen[static_cast<std::size_t>(kindIndex(record.kind))];
+        if (at >= ofKind.size() || ofKind[at] != number)
+            fault << "component " << number << " is not next in its kind's list; ";
+        ++at;
+        deleted += record.deleted ? 1 : 0;
+        if (record.bounds != clampedBounds(record.bounds))
+            fault << "component " << number << " lies outside the limits; ";
+    }
+    for (ComponentKind kind : allComponentKinds)
+        if (seen[static_cast<std::size_t>(kindIndex(kind))] != document.numbersOf(kind).size())
+            fault << "the kind lists hold components that do not exist; ";
+    if (deleted != document.deletedCount())
+        fault << "deletedCount " << document.deletedCount() << " for " << deleted << " deleted; ";
+
+    // The selector lists the window and every live component, in order.
+    const int items = host.itemCount();
+    if (items != created + 1 - deleted)
+        fault << "selector has " << items << " items for " << created << " created and " << deleted << " deleted; ";
+    if (host.itemText(0) != entryText(document.window().name, std::nullopt))
+        fault << "selector item 0 is not the window; ";
+    int index = 1;
+    for (const ComponentRecord& record : document.components()) {
+        if (record.deleted)
+            continue;
+        if (host.itemText(index) != entryText(record.name, record.kind))
+            fault << "item " << index << " reads " << host.itemText(index) << "; ";
+        ++index;
+    }
+    if (host.currentIndex() != surface.entries().indexOf(surface.entry()))
+        fault << "the selector's current item is not the current entry; ";
+    if (!(surface.entry() == 0 || (document.component(surface.entry()) && !document.component(surface.entry())->deleted)))
+        fault << "the current entry " << surface.entry() << " is not live; ";
+
+    // Each control shows its record.
+    for (const ComponentRecord& record : document.components()) {
+        const ControlRef control = host.controlOf(record.number);
+        if (!control || control != surface.controls().control(record.number)) {
+            fault << "component " << record.number << " has no control; ";
             continue;
         }
-        const bool deleted = !listed.contains(number);
-        if (host.isVisible(control) == deleted)
-            fault << "component " << number << (deleted ? " is deleted but shows" : " is listed but hidden") << "; ";
+        if (host.isVisible(control) == record.deleted)
+            fault << "component " << record.number << (record.deleted ? " is deleted but shows" : " is hidden") << "; ";
+        if (host.bounds(control) != record.bounds || host.caption(control) != record.caption ||
+            host.fontName(control) != record.fontName || host.fontSize(control) != record.fontSize)
+            fault << "component " << record.number << "'s control differs from its record; ";
+        if (record.kind == ComponentKind::EditBox &&
+            (host.isMultiline(control) != showsSeveralLines(record) ||
+             host.scrollBars(control) != scrollBarControl(record.scrollBars) ||
+             host.inputMode(control) != inputModeControl(record.inputMode)))
+            fault << "edit box " << record.number << " shows other choices than its record; ";
+        if ((record.kind == ComponentKind::RadioButton || record.kind == ComponentKind::CheckBox) &&
+            host.isChecked(control) != isYes(record.checked))
+            fault << "component " << record.number << " shows another mark than its record; ";
     }
-
-    if (document.windowRecord.events[0] != 0)
-        fault << "the window's left-click flag is " << document.windowRecord.events[0] << "; ";
+    if (host.controlCount() != created)
+        fault << host.controlCount() << " controls for " << created << " components; ";
+    if (host.designWindowCaption() != document.window().caption ||
+        host.designWindowClientSize() != document.window().clientSize)
+        fault << "the design window differs from the window record; ";
+    if (document.window().events.ticked(0))
+        fault << "the window's left click is ticked; ";
     return fault.str();
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "host/host_types.h"
+#include "host/design_frame.h"
 
 // The design window sits pinned in a grey frame larger than the screen; the
 // design page's scroll bars and the wheel move the frame, not the window.
-
-inline constexpr Size initialDesignClientSize{340, 220};
 
 // Vertical position change per wheel notch.
 inline constexpr int wheelStep = 25;
