@@ -7,12 +7,12 @@
 #include <QPainter>
 
 namespace {
-constexpr int edgeBand = 5;
+constexpr int edgeBand = designFrameEdgeBand;
 constexpr int buttonWidth = 26;
 constexpr int buttonHeight = 20;
 }  // namespace
 
-DesignWindow::DesignWindow() : client_(new QWidget(this))
+DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent), client_(new QWidget(this))
 {
     setObjectName(QStringLiteral("设计窗口"));
     client_->setObjectName(QStringLiteral("设计窗口_客户区"));
@@ -21,7 +21,7 @@ DesignWindow::DesignWindow() : client_(new QWidget(this))
     plain.setColor(QPalette::Window, QColor(240, 240, 240));
     client_->setPalette(plain);
     client_->setAutoFillBackground(true);
-    setWindowTitle(QStringLiteral("Quillform_DesignWindow"));
+    setWindowTitle(QString::fromUtf8(initialDesignCaption.data(), static_cast<qsizetype>(initialDesignCaption.size())));
     setMouseTracking(true);
     setContentsMargins(borderLeft, titleBottom, borderRight, borderBottom);
     // Any client size the property sheet can ask for, down to none at all.
@@ -115,7 +115,6 @@ void DesignWindow::mousePressEvent(QMouseEvent* event)
         return;
     pressed_ = partAt(event->position().toPoint());
     pressGlobal_ = event->globalPosition().toPoint();
-    pressSize_ = size();
 }
 
 void DesignWindow::mouseMoveEvent(QMouseEvent* event)
@@ -126,14 +125,9 @@ void DesignWindow::mouseMoveEvent(QMouseEvent* event)
         move(pinnedPosition + delta);  // a move attempt; moveEvent puts it back
         return;
     case Part::RightEdge:
-        resize(pressSize_.width() + delta.x(), pressSize_.height());
-        return;
     case Part::BottomEdge:
-        resize(pressSize_.width(), pressSize_.height() + delta.y());
-        return;
     case Part::Corner:
-        resize(pressSize_ + QSize(delta.x(), delta.y()));
-        return;
+        return;  // the design page resizes the design's window
     default:
         break;
     }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "host/design_frame.h"
+
 #include <QWidget>
 
 // The window being designed. It lives inside the design page's shape box and
 // draws its own frame and title bar, so its outer size always exceeds its
-// client area by the same 7 x 30 pixels the generator takes off. It stays
-// pinned at (12, 12), cannot be maximised, minimised or closed, and can be
-// resized by dragging its right or bottom edge.
+// client area by the same 7 x 30 pixels. It stays pinned at (12, 12) and
+// cannot be maximised, minimised or closed. Dragging its right or bottom
+// edge resizes the design's window: the design page's logic does that, and
+// the window only shows the resize shapes over its edges.
 class DesignWindow final : public QWidget {
 public:
     static constexpr QPoint pinnedPosition{12, 12};
@@ -14,8 +17,10 @@ public:
     static constexpr int borderRight = 4;
     static constexpr int borderBottom = 4;
     static constexpr int titleBottom = 26;  // top border and title bar
+    static_assert(borderLeft + borderRight == designFrame.width && titleBottom + borderBottom == designFrame.height);
+    static_assert(borderLeft == designClientOffset.x && titleBottom == designClientOffset.y);
 
-    DesignWindow();
+    explicit DesignWindow(QWidget* parent);
 
     // The area the design controls are placed on.
     QWidget* clientArea() const { return client_; }
@@ -44,5 +49,4 @@ private:
     QWidget* client_;
     Part pressed_ = Part::None;
     QPoint pressGlobal_;
-    QSize pressSize_;
 };

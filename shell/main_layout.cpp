@@ -1,8 +1,11 @@
 #include "shell/main_layout.h"
 
+#include "host/main_window_size.h"
+#include "properties/property_sheet.h"
+
 #include <algorithm>
 
-WorkbenchGeometry designedGeometry()
+WorkbenchGeometry initialGeometry()
 {
     WorkbenchGeometry g;
     g.windowButton = {-1, 0, 80, 21};
@@ -19,9 +22,9 @@ WorkbenchGeometry designedGeometry()
     g.filler = {850, 520, 15, 15};
     g.rightSplitter = {865, 0, 2, 540};
     g.toolbox = {867, 0, 141, 536};
-    g.sheetValueColumnWidth = g.sheet.width - 63;
+    g.sheetValueColumnWidth = g.sheet.width - sheetValueColumnInset;
     g.eventColumnWidth = g.sheet.width - 26;
-    g.statusSectionWidth = 1089 - 370;
+    g.statusSectionWidth = mainWindowStartSize.width - 370;
     return g;
 }
 
@@ -108,7 +111,7 @@ void onLeftSplitterDragged(WorkbenchGeometry& g, int before, int after, int oute
     g.horizontalScroll.left += d;
     g.horizontalScroll.width -= d;
     g.selector.width += d;
-    g.sheetValueColumnWidth = g.sheet.width - 63;
+    g.sheetValueColumnWidth = g.sheet.width - sheetValueColumnInset;
     g.eventList.width = g.sheet.width - 1;
     g.eventColumnWidth = g.sheet.width - (outerHeight >= 785 ? 26 : 43);
 }

@@ -47,7 +47,7 @@ struct WorkbenchGeometry {
 };
 
 // The arrangement as the main window is built, before any rule has run.
-WorkbenchGeometry designedGeometry();
+WorkbenchGeometry initialGeometry();
 
 inline constexpr Size mainWindowFloor{800, 485};
 

@@ -1,11 +1,11 @@
 #include "shell/main_window.h"
 
+#include "document/design_document.h"
 #include "document/event_rows.h"
-#include "document/startup_sequence.h"
+#include "document/status_texts.h"
+#include "host/main_window_size.h"
 #include "host/qt_design_host.h"
-#include "host/qt_input_device.h"
-#include "properties/event_list.h"
-#include "properties/property_edits.h"
+#include "properties/property_sheet.h"
 #include "shell/about_text.h"
 #include "shell/code_view.h"
 #include "shell/design_area.h"
@@ -16,8 +16,10 @@
 #include "shell/design_window.h"
 #include "shell/shape_box.h"
 #include "surface/design_surface.h"
+#include "surface/startup_sequence.h"
 
 #include <QAbstractItemDelegate>
+#include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -63,6 +65,8 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     windowButton = named(new PageButton(QStringLiteral("窗口"), this), "窗口按钮");
     codeButton = named(new PageButton(QStringLiteral("代码"), this), "代码按钮");
     aboutButton = named(new PageButton(QStringLiteral("关于"), this), "关于按钮");
+    undoButton = named(new PageButton(QStringLiteral("撤销"), this), "撤销按钮");
+    redoButton = named(new PageButton(QStringLiteral("重做"), this), "重做按钮");
     topSplitter = named(new SplitterBar(this, false), "分隔条_顶");
     pageControl = named(new QStackedWidget(this), "选择夹");
 
@@ -84,17 +88,14 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     codeView->hide();
 
     statusBar = named(new QStatusBar(this), "状态条1");
-    statusSection = new QLabel(statusBar);
-    statusBar->addWidget(statusSection);
+    statusLabel = new QLabel(statusBar);
+    statusBar->addWidget(statusLabel);
     statusBar->setSizeGripEnabled(false);
     // The page control reaches under it; nothing of the page may show through.
     statusBar->setAutoFillBackground(true);
-    codeView->onCopied = [this] {
-        statusSection->setText(QString::fromUtf8(copiedHint.data(), static_cast<qsizetype>(copiedHint.size())));
-    };
+    codeView->onCopied = [this] { showStatus(copiedHint); };
 
-    const WorkbenchGeometry designed = designedGeometry();
-    applyGeometry(designed);
+    applyGeometry(initialGeometry());
     codeButton->setGeometry(79, 0, 80, 21);
     aboutButton->setGeometry(159, 0, 80, 21);
     statusBar->setGeometry(0, 587, 1033, 20);
@@ -102,32 +103,79 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     windowButton->setColours(shownButtonColours());
     codeButton->setColours(otherButtonColours());
     aboutButton->setColours(otherButtonColours());
-    QObject::connect(windowButton, &QAbstractButton::clicked, this, [this] { switchPage(1); });
-    QObject::connect(codeButton, &QAbstractButton::clicked, this, [this] { switchPage(2); });
-    QObject::connect(aboutButton, &QAbstractButton::clicked, this, [this] { switchPage(3); });
+    QObject::connect(windowButton, &QAbstractButton::clicked, this, [this] { switchPage(Page::Design); });
+    QObject::connect(codeButton, &QAbstractButton::clicked, this, [this] { switchPage(Page::Code); });
+    QObject::connect(aboutButton, &QAbstractButton::clicked, this, [this] { switchPage(Page::About); });
 
     move(50, 50);
-    const Size client = clientFromOuter({1089, 630});
+    const Size client = clientFromOuter(mainWindowStartSize);
     resize(client.width, client.height);
 
-    host_ = std::make_unique<QtDesignHost>(
-        QtWorkbenchWidgets{this, selector, sheet, eventList, statusSection, toolbox->tools()});
-    surface_ = std::make_unique<DesignSurface>(document_, *host_);
-    host_->setEventsSink(surface_.get());
-    inputDevice_ = std::make_unique<QtInputDevice>(*surface_);
-    host_->setPointerSource(inputDevice_.get());
+    host_ = std::make_unique<QtDesignHost>(QtWorkbenchWidgets{selector, sheet, eventList, statusLabel, toolbox->tools()});
+    surface_ = std::make_unique<DesignSurface>(document_, host_->roles());
+    host_->connectInput(*surface_);
+    buildEditActions();
     wireDesignPage();
 
-    // The window's "created" handler.
-    runStartupSequence(document_, *this, *host_, surface_->refresh());
+    runStartupSequence(*this, *surface_, host_->roles());
 }
 
 MainWindow::~MainWindow()
 {
-    // The design controls report to the surface until they go; the device
-    // goes before the host.
-    host_->setEventsSink(nullptr);
-    host_->setPointerSource(nullptr);
+    // The input stops reaching the surface before the surface goes.
+    host_.reset();
+}
+
+void MainWindow::showStatus(std::string_view text)
+{
+    host_->roles().status.setStatusText(text);
+}
+
+void MainWindow::buildEditActions()
+{
+    // Window-wide shortcuts: a text being edited (an open sheet cell) claims
+    // them for itself first, so there they act on the text.
+    undoAction = new QAction(QStringLiteral("撤销"), this);
+    undoAction->setShortcut(QKeySequence::Undo);
+    redoAction = new QAction(QStringLiteral("重做"), this);
+    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* action : {undoAction, redoAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(undoAction, &QAction::triggered, this, &MainWindow::undo);
+    connect(redoAction, &QAction::triggered, this, &MainWindow::redo);
+    connect(undoButton, &QAbstractButton::clicked, this, &MainWindow::undo);
+    connect(redoButton, &QAbstractButton::clicked, this, &MainWindow::redo);
+    undoButton->setToolTip(QStringLiteral("撤销 (Ctrl+Z)"));
+    redoButton->setToolTip(QStringLiteral("重做 (Ctrl+Y)"));
+    for (PageButton* button : {undoButton, redoButton}) {
+        button->setAccessibleName(button->text());
+        button->setColours(otherButtonColours());
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+
+    const auto follow = [this] {
+        const DesignHistory& history = surface_->history();
+        undoAction->setEnabled(history.canUndo());
+        redoAction->setEnabled(history.canRedo());
+        undoButton->setEnabled(history.canUndo());
+        redoButton->setEnabled(history.canRedo());
+    };
+    surface_->history().onChanged = follow;
+    follow();
+}
+
+void MainWindow::undo()
+{
+    if (surface_->undo() && page_ == Page::Code)
+        switchPage(Page::Code);
+}
+
+void MainWindow::redo()
+{
+    if (surface_->redo() && page_ == Page::Code)
+        switchPage(Page::Code);
 }
 
 void MainWindow::buildDesignPage(QWidget* page)
@@ -141,7 +189,7 @@ void MainWindow::buildDesignPage(QWidget* page)
     sheet->setColumnCount(2);
     sheet->horizontalHeader()->hide();
     sheet->verticalHeader()->hide();
-    sheet->setColumnWidth(0, 60);
+    sheet->setColumnWidth(0, sheetLabelColumnWidth);
     // The event list lies over the sheet's lower part, from 385 pixels below
     // its top at the least; an edit box's fourteen rows must all show above
     // it, or its last rows cannot be reached to type into.
@@ -173,8 +221,9 @@ void MainWindow::buildDesignPage(QWidget* page)
 
 void MainWindow::wireDesignPage()
 {
-    PropertyPage& page = surface_->page();
-    QObject::connect(selector, &QComboBox::activated, this, [this] { surface_->showSelectedEntry(); });
+    QObject::connect(selector, &QComboBox::activated, this, [this](int index) { surface_->chooseEntryAt(index); });
+    QObject::connect(toolbox->tools(), &QListWidget::currentRowChanged, this,
+                     [this](int row) { surface_->chooseTool(row); });
     // An edit is finished when its editor closes (Return, Tab, leaving the
     // cell). It is applied at once: a click on the design window or a control
     // closes the editor on its way to the click's own handler, which shows
@@ -182,19 +231,18 @@ void MainWindow::wireDesignPage()
     // entry's rows and lost. The view has closed the editor by then, as it
     // connected to the delegate first.
     QObject::connect(sheet->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-                     [&page] { applySheetEdits(page); });
-    QObject::connect(sheet, &QTableWidget::currentCellChanged, this, [&page] { showPropertyHint(page); });
-    QObject::connect(eventList, &QTreeWidget::itemChanged, this, [this, &page](QTreeWidgetItem* item, int) {
-        storeEventFlag(page, eventList->indexOfTopLevelItem(item), item->checkState(0) == Qt::Checked ? 1 : 0);
+                     [this] { surface_->commitSheetEdit(); });
+    QObject::connect(sheet, &QTableWidget::currentCellChanged, this, [this] { surface_->sheetRowChanged(); });
+    QObject::connect(eventList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
+        surface_->eventRowChanged(eventList->indexOfTopLevelItem(item), item->checkState(0) == Qt::Checked);
     });
 }
 
 void MainWindow::loadDesignWindow()
 {
-    designWindow = new DesignWindow;
+    designWindow = new DesignWindow(shapeBox);
     const DesignArea area{shapeBox, horizontalScroll, verticalScroll};
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    embedDesignWindow(*designWindow, area, {screen.width(), screen.height()});
+    embedDesignWindow(*designWindow, area, screenSize());
     connectDesignScrolling(area);
     host_->attachDesignWindow({designWindow, designWindow->clientArea(), shapeBox});
 }
@@ -225,7 +273,7 @@ void MainWindow::setSideSplitterHeights(int height)
     rightSplitter->resize(rightSplitter->width(), height);
 }
 
-void MainWindow::setTrackingLimits(Size minimumOuter, Size maximumOuter)
+void MainWindow::setSizeLimits(Size minimumOuter, Size maximumOuter)
 {
     const Size minimum = clientFromOuter(minimumOuter);
     const Size maximum = clientFromOuter(maximumOuter);
@@ -238,9 +286,19 @@ void MainWindow::setUpCodeView()
     codeView->setUpCodeView();
 }
 
-void MainWindow::startInputDevice()
+void MainWindow::startInput()
 {
-    inputDevice_->start();
+    host_->startInput();
+}
+
+Size MainWindow::screenSize() const
+{
+    // Without a screen (the platform has none) the sizes fall back to the
+    // screen the layout was made for.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {1920, 1080};
+    return {screen->size().width(), screen->size().height()};
 }
 
 Size MainWindow::outerSize() const
@@ -273,7 +331,7 @@ WorkbenchGeometry MainWindow::geometryNow() const
     g.toolbox = toRect(toolbox->geometry());
     g.sheetValueColumnWidth = sheet->columnWidth(1);
     g.eventColumnWidth = eventList->columnWidth(0);
-    g.statusSectionWidth = statusSection->width();
+    g.statusSectionWidth = statusLabel->width();
     return g;
 }
 
@@ -295,7 +353,7 @@ void MainWindow::applyGeometry(const WorkbenchGeometry& g)
     toolbox->setGeometry(toQRect(g.toolbox));
     sheet->setColumnWidth(1, g.sheetValueColumnWidth);
     eventList->setColumnWidth(0, g.eventColumnWidth);
-    statusSection->setFixedWidth(g.statusSectionWidth);
+    statusLabel->setFixedWidth(g.statusSectionWidth);
 }
 
 void MainWindow::layoutMainWindow()
@@ -312,6 +370,7 @@ void MainWindow::layoutMainWindow()
     // The status bar docks at the bottom by itself, as status bars do.
     statusBar->setGeometry(0, client.height - 20, client.width, 20);
     statusBar->raise();
+    placeStripButtons();
     setUpdatesEnabled(true);
     update();
 }
@@ -332,4 +391,12 @@ void MainWindow::splitterDragged(SplitterBar* splitter, int before, int after)
     applyGeometry(g);
     setUpdatesEnabled(true);
     update();
+}
+
+void MainWindow::placeStripButtons()
+{
+    // At the right end of the page strip, clear of everything the layout places.
+    const int right = width() - 2;
+    redoButton->setGeometry(right - 48, 0, 48, 21);
+    undoButton->setGeometry(right - 98, 0, 48, 21);
 }

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-struct DesignDocument;
+class DesignDocument;
 class CodeView;
 class DesignWindow;
 class DesignSurface;
 class PageButton;
 class QtDesignHost;
-class QtInputDevice;
+class QAction;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -27,10 +27,12 @@ class SplitterBar;
 class Toolbox;
 
 // The tool's main window with every control on it at its place; each control
-// carries its Chinese name as its object name. Creating it runs the start-up
-// sequence, which brings the design window and the rest to life.
+// carries its Chinese name as its object name. The constructor runs the
+// start-up sequence, which brings the design window and the rest to life.
 class MainWindow final : public QWidget, public WorkbenchRole {
 public:
+    enum class Page { Design, Code, About };
+
     explicit MainWindow(DesignDocument& document);
     ~MainWindow() override;
 
@@ -38,8 +40,13 @@ public:
     QtDesignHost& host() { return *host_; }
     DesignSurface& surface() { return *surface_; }
 
-    // Shows page 1 (design), 2 (code, generated afresh every time) or 3 (about).
-    void switchPage(int page);
+    // Shows a page; the code page shows the program generated afresh.
+    void switchPage(Page page);
+    Page page() const { return page_; }
+
+    // Undoes or redoes one step of the design; the code page follows.
+    void undo();
+    void redo();
 
     // WorkbenchRole
     Size mainWindowOuterSize() const override { return outerSize(); }
@@ -50,9 +57,10 @@ public:
     int selectorHeight() const override;
     int sheetHeight() const override;
     void setSideSplitterHeights(int height) override;
-    void setTrackingLimits(Size minimum, Size maximum) override;
+    void setSizeLimits(Size minimum, Size maximum) override;
+    Size screenSize() const override;
     void setUpCodeView() override;
-    void startInputDevice() override;
+    void startInput() override;
 
     Size outerSize() const;
     void setOuterSize(Size outer);
@@ -70,15 +78,18 @@ protected:
 
 private:
     DesignDocument& document_;
+    Page page_ = Page::Design;
 
     PageButton* windowButton;   // 窗口按钮
     PageButton* codeButton;     // 代码按钮
     PageButton* aboutButton;    // 关于按钮
+    PageButton* undoButton;     // 撤销按钮
+    PageButton* redoButton;     // 重做按钮
     SplitterBar* topSplitter;   // 分隔条_顶
     QStackedWidget* pageControl;  // 选择夹
     CodeView* codeView;         // 代码编辑框
     QStatusBar* statusBar;      // 状态条1
-    QLabel* statusSection;      // its section 1
+    QLabel* statusLabel;
 
     // The design page.
     QComboBox* selector;        // 组件框
@@ -95,13 +106,18 @@ private:
     // The about page.
     QPlainTextEdit* aboutBox;   // 编辑框_说明
 
+    QAction* undoAction;
+    QAction* redoAction;
+
     // Set by the start-up sequence once the design window is embedded.
     DesignWindow* designWindow = nullptr;
     std::unique_ptr<QtDesignHost> host_;
     std::unique_ptr<DesignSurface> surface_;
-    std::unique_ptr<QtInputDevice> inputDevice_;
 
     void buildDesignPage(QWidget* page);
+    void buildEditActions();
     void wireDesignPage();
+    void showStatus(std::string_view text);
+    void placeStripButtons();
     void splitterDragged(SplitterBar* splitter, int before, int after);
 };

@@ -1,13 +1,12 @@
 #include "shell/page_switch.h"
 
 #include "codegen/generate_program.h"
-#include "host/qt_design_host.h"
+#include "document/status_texts.h"
 #include "shell/code_view.h"
 #include "shell/main_window.h"
 #include "shell/toolbox.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -30,11 +29,6 @@ void parkCodeView(CodeView* view)
     view->move(codeViewParkedLeft, view->y());
 }
 
-void setStatusHint(QLabel* section, std::string_view hint)
-{
-    section->setText(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
-}
-
 }  // namespace
 
 PageButton::Colours shownButtonColours()
@@ -50,34 +44,33 @@ PageButton::Colours otherButtonColours()
             PageButton::ColourPair{grey, QColor(240, 240, 240)}};
 }
 
-void MainWindow::switchPage(int page)
+void MainWindow::switchPage(Page page)
 {
+    page_ = page;
     switch (page) {
-    case 1:
+    case Page::Design:
         pageControl->setCurrentIndex(0);
         toolbox->setEnabled(true);
         selector->setEnabled(true);
         sheet->setEnabled(true);
         parkCodeView(codeView);
         colourButtons(windowButton, codeButton, aboutButton);
-        setStatusHint(statusSection, defaultHint);
+        showStatus(defaultHint);
         break;
-    case 2:
+    case Page::Code:
         codeView->move(0, 22);
         codeView->show();
         codeView->raise();
         statusBar->raise();
         colourButtons(codeButton, aboutButton, windowButton);
-        codeView->putProgram(generateProgram(document_, *host_));
-        setStatusHint(statusSection, codeHint);
+        codeView->putProgram(generateProgram(document_));
+        showStatus(codeHint);
         break;
-    case 3:
+    case Page::About:
         parkCodeView(codeView);
         pageControl->setCurrentIndex(2);
         colourButtons(aboutButton, windowButton, codeButton);
-        setStatusHint(statusSection, defaultHint);
-        break;
-    default:
+        showStatus(defaultHint);
         break;
     }
 }

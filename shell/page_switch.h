@@ -1,6 +1,5 @@
 #pragma once
 
-#include "document/status_texts.h"
 #include "shell/page_button.h"
 
 // The button of the page shown, and the other two.

@@ -1,0 +1,302 @@
+#include "host/qt_design_controls.h"
+
+#include "host/design_choice_buttons.h"
+#include "host/design_edit_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const char* const tagProperty = "quillformTag";
+const char* const kindProperty = "quillformKind";
+// The font as given, which the control reports back even where it draws a
+// smaller one.
+const char* const fontNameProperty = "quillformFontName";
+const char* const fontSizeProperty = "quillformFontSize";
+
+// Fonts above this are drawn at this size: a glyph of a million points would
+// take minutes to lay out. The document keeps the size the user gave.
+constexpr int largestDrawnPointSize = 400;
+
+Qt::Alignment qtAlignment(TextAlignment alignment)
+{
+    switch (alignment) {
+    case TextAlignment::Center:
+        return Qt::AlignHCenter;
+    case TextAlignment::Right:
+        return Qt::AlignRight;
+    case TextAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// How each kind is made and shows its caption and alignment.
+struct KindWidgets {
+    QWidget* (*make)(QWidget* parent);
+    void (*setCaption)(QWidget* control, const QString& caption);
+    void (*setAlignment)(QWidget* control, Qt::Alignment horizontal);  // null: the toolkit's own layout
+};
+
+template <typename Button>
+void setButtonText(QWidget* control, const QString& caption)
+{
+    static_cast<Button*>(control)->setText(caption);
+}
+
+const std::array<KindWidgets, componentKindCount> kindWidgets = {{
+    {[](QWidget* parent) -> QWidget* {
+         auto* label = new QLabel(parent);
+         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+         return label;
+     },
+     [](QWidget* control, const QString& caption) { static_cast<QLabel*>(control)->setText(caption); },
+     [](QWidget* control, Qt::Alignment horizontal) {
+         static_cast<QLabel*>(control)->setAlignment(horizontal | Qt::AlignVCenter);
+     }},
+    {[](QWidget* parent) -> QWidget* { return new DesignEditBox(parent); },
+     [](QWidget* control, const QString& caption) { static_cast<DesignEditBox*>(control)->setText(caption); },
+     [](QWidget* control, Qt::Alignment horizontal) { static_cast<DesignEditBox*>(control)->setAlignment(horizontal); }},
+    {[](QWidget* parent) -> QWidget* { return new QPushButton(parent); }, setButtonText<QPushButton>, nullptr},
+    {[](QWidget* parent) -> QWidget* { return new DesignRadioButton(parent); }, setButtonText<DesignRadioButton>,
+     nullptr},
+    {[](QWidget* parent) -> QWidget* { return new DesignCheckBox(parent); }, setButtonText<DesignCheckBox>, nullptr},
+}};
+
+const KindWidgets& widgetsOf(ComponentKind kind)
+{
+    return kindWidgets[static_cast<std::size_t>(kindIndex(kind))];
+}
+
+// The edit box behind a control, null for the other kinds.
+DesignEditBox* editBoxOf(ControlRef control)
+{
+    QWidget* widget = widgetOf(control);
+    return QtDesignControls::kindOf(widget) == ComponentKind::EditBox ? static_cast<DesignEditBox*>(widget) : nullptr;
+}
+
+QAbstractButton* choiceButtonOf(ControlRef control)
+{
+    QWidget* widget = widgetOf(control);
+    const std::optional<ComponentKind> kind = QtDesignControls::kindOf(widget);
+    return kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox ? static_cast<QAbstractButton*>(widget)
+                                                                                 : nullptr;
+}
+
+}  // namespace
+
+QWidget* widgetOf(ControlRef control)
+{
+    Q_ASSERT(control);
+    return static_cast<QWidget*>(const_cast<void*>(control.id));
+}
+
+ControlRef refOf(const QWidget* widget)
+{
+    return ControlRef{widget};
+}
+
+QString qtText(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+void QtDesignControls::attach(const QtDesignWindowWidgets& design)
+{
+    design_ = design;
+    design_.shapeBox->setFocusPolicy(Qt::ClickFocus);
+}
+
+std::optional<ComponentKind> QtDesignControls::kindOf(const QWidget* control)
+{
+    bool ok = false;
+    const int index = control ? control->property(kindProperty).toInt(&ok) : -1;
+    if (!ok || index < 0 || index >= componentKindCount)
+        return std::nullopt;
+    return static_cast<ComponentKind>(index);
+}
+
+std::int32_t QtDesignControls::numberOf(const QWidget* control)
+{
+    return control && kindOf(control) ? control->property(tagProperty).toInt() : 0;
+}
+
+QWidget* QtDesignControls::designControlOf(QWidget* widget) const
+{
+    while (widget && design_.client && widget != design_.client) {
+        if (widget->parentWidget() == design_.client)
+            return kindOf(widget) ? widget : nullptr;
+        widget = widget->parentWidget();
+    }
+    return nullptr;
+}
+
+QString QtDesignControls::givenFontName(const QWidget* control)
+{
+    return control->property(fontNameProperty).toString();
+}
+
+int QtDesignControls::givenFontSize(const QWidget* control)
+{
+    return control->property(fontSizeProperty).toInt();
+}
+
+QWidget* QtDesignControls::controlTagged(std::int32_t number) const
+{
+    const auto found = tagged_.find(number);
+    return found == tagged_.end() ? nullptr : found->second.data();
+}
+
+ControlRef QtDesignControls::createControl(ComponentKind kind)
+{
+    if (!design_.client)
+        return {};
+    QWidget* made = widgetsOf(kind).make(design_.client);
+    made->setProperty(kindProperty, kindIndex(kind));
+    made->hide();
+    return refOf(made);
+}
+
+void QtDesignControls::destroyControl(ControlRef control)
+{
+    QWidget* widget = widgetOf(control);
+    if (const auto found = tagged_.find(numberOf(widget)); found != tagged_.end() && found->second == widget)
+        tagged_.erase(found);
+    delete widget;
+}
+
+void QtDesignControls::setTag(ControlRef control, std::int32_t number)
+{
+    QWidget* widget = widgetOf(control);
+    if (const auto found = tagged_.find(numberOf(widget)); found != tagged_.end() && found->second == widget)
+        tagged_.erase(found);
+    widget->setProperty(tagProperty, number);
+    tagged_[number] = widget;
+}
+
+void QtDesignControls::move(ControlRef control, Rect r)
+{
+    const auto coordinate = [](int v) { return std::clamp(v, -largestDesignExtent, largestDesignExtent); };
+    const auto side = [](int v) { return std::clamp(v, 0, largestDesignExtent); };
+    widgetOf(control)->setGeometry(coordinate(r.left), coordinate(r.top), side(r.width), side(r.height));
+}
+
+void QtDesignControls::setVisible(ControlRef control, bool visible)
+{
+    widgetOf(control)->setVisible(visible);
+}
+
+void QtDesignControls::setCaption(ControlRef control, std::string_view caption)
+{
+    QWidget* widget = widgetOf(control);
+    if (const std::optional<ComponentKind> kind = kindOf(widget))
+        widgetsOf(*kind).setCaption(widget, qtText(caption));
+}
+
+void QtDesignControls::setFont(ControlRef control, std::string_view name, int pointSize)
+{
+    QWidget* widget = widgetOf(control);
+    widget->setProperty(fontNameProperty, qtText(name));
+    widget->setProperty(fontSizeProperty, pointSize);
+    QFont font = widget->font();
+    font.setFamily(qtText(name));
+    font.setPointSize(std::clamp(pointSize, 1, largestDrawnPointSize));
+    widget->setFont(font);
+}
+
+void QtDesignControls::setChecked(ControlRef control, bool checked)
+{
+    if (QAbstractButton* button = choiceButtonOf(control))
+        button->setChecked(checked);
+}
+
+void QtDesignControls::setMultiline(ControlRef control, bool multiline)
+{
+    if (DesignEditBox* box = editBoxOf(control))
+        box->setMultiline(multiline);
+}
+
+void QtDesignControls::setScrollBars(ControlRef control, ScrollBarSetting setting)
+{
+    DesignEditBox* box = editBoxOf(control);
+    if (!box)
+        return;
+    const bool vertical = setting == ScrollBarSetting::Vertical || setting == ScrollBarSetting::Both;
+    const bool horizontal = setting == ScrollBarSetting::Horizontal || setting == ScrollBarSetting::Both;
+    box->setScrollBars(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff,
+                       horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void QtDesignControls::setAlignment(ControlRef control, TextAlignment alignment)
+{
+    QWidget* widget = widgetOf(control);
+    const std::optional<ComponentKind> kind = kindOf(widget);
+    if (kind && widgetsOf(*kind).setAlignment)
+        widgetsOf(*kind).setAlignment(widget, qtAlignment(alignment));
+}
+
+void QtDesignControls::setInputMode(ControlRef control, InputMode mode)
+{
+    if (DesignEditBox* box = editBoxOf(control))
+        box->setInputMode(mode == InputMode::Password, mode == InputMode::ReadOnly);
+}
+
+void QtDesignControls::setLabelBorder(ControlRef control, LabelBorder border)
+{
+    QWidget* widget = widgetOf(control);
+    if (kindOf(widget) != ComponentKind::Label)
+        return;
+    // An unchanged border is not redrawn.
+    auto* label = static_cast<QLabel*>(widget);
+    const QFrame::Shape shape = border == LabelBorder::SingleLine ? QFrame::Box : QFrame::NoFrame;
+    if (label->frameShape() != shape)
+        label->setFrameShape(shape);
+}
+
+void QtDesignControls::setWhiteBackground(ControlRef control, bool white)
+{
+    QWidget* widget = widgetOf(control);
+    if (white) {
+        // Buttons fill with the button colour, not the window colour.
+        QPalette palette = widget->palette();
+        palette.setColor(widget->backgroundRole(), Qt::white);
+        widget->setPalette(palette);
+    } else {
+        widget->setPalette(QPalette());
+    }
+    widget->setAutoFillBackground(white);
+}
+
+void QtDesignControls::focus(ControlRef control)
+{
+    // Qt would hand a hidden widget the focus once it shows; a design
+    // control takes it now or not at all.
+    QWidget* widget = widgetOf(control);
+    if (!widget->isHidden() && widget->isEnabled())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void QtDesignControls::focusShapeBox()
+{
+    if (design_.shapeBox)
+        design_.shapeBox->setFocus(Qt::OtherFocusReason);
+}
+
+void QtDesignControls::setDesignWindowCaption(std::string_view caption)
+{
+    if (design_.window)
+        design_.window->setWindowTitle(qtText(caption));
+}
+
+void QtDesignControls::setDesignWindowClientSize(Size client)
+{
+    if (!design_.window)
+        return;
+    const QMargins frame = design_.window->contentsMargins();
+    design_.window->resize(std::clamp(client.width, 0, largestDesignExtent) + frame.left() + frame.right(),
+                           std::clamp(client.height, 0, largestDesignExtent) + frame.top() + frame.bottom());
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "host/design_host.h"
+
+#include <QPointer>
+
+#include <unordered_map>
+
+class QWidget;
+
+// The design window's pieces: the window (frame and title bar included), its
+// client area, which is the design controls' parent, and the grey frame it
+// sits in.
+struct QtDesignWindowWidgets {
+    QWidget* window = nullptr;
+    QWidget* client = nullptr;
+    QWidget* shapeBox = nullptr;
+};
+
+// The design controls on Qt widgets. A ControlRef holds the QWidget itself;
+// a design control is a direct child of the client area and carries its kind
+// and component number as dynamic properties.
+class QtDesignControls final : public DesignControls {
+public:
+    QtDesignControls() = default;
+    Q_DISABLE_COPY(QtDesignControls)
+
+    void attach(const QtDesignWindowWidgets& design);
+    const QtDesignWindowWidgets& design() const { return design_; }
+
+    ControlRef createControl(ComponentKind kind) override;
+    void destroyControl(ControlRef control) override;
+    void setTag(ControlRef control, std::int32_t number) override;
+    void move(ControlRef control, Rect bounds) override;
+    void setVisible(ControlRef control, bool visible) override;
+    void setCaption(ControlRef control, std::string_view caption) override;
+    void setFont(ControlRef control, std::string_view name, int pointSize) override;
+    void setChecked(ControlRef control, bool checked) override;
+    void setMultiline(ControlRef control, bool multiline) override;
+    void setScrollBars(ControlRef control, ScrollBarSetting setting) override;
+    void setAlignment(ControlRef control, TextAlignment alignment) override;
+    void setInputMode(ControlRef control, InputMode mode) override;
+    void setLabelBorder(ControlRef control, LabelBorder border) override;
+    void setWhiteBackground(ControlRef control, bool white) override;
+    void focus(ControlRef control) override;
+    void focusShapeBox() override;
+    void setDesignWindowCaption(std::string_view caption) override;
+    void setDesignWindowClientSize(Size client) override;
+
+    // The design control a widget belongs to (an edit box's faces belong to
+    // their box); null for anything else.
+    QWidget* designControlOf(QWidget* widget) const;
+    // The component number of a design control; 0 for anything else.
+    static std::int32_t numberOf(const QWidget* control);
+    static std::optional<ComponentKind> kindOf(const QWidget* control);
+    QWidget* controlTagged(std::int32_t number) const;
+    // The font a control was given.
+    static QString givenFontName(const QWidget* control);
+    static int givenFontSize(const QWidget* control);
+
+private:
+    QtDesignWindowWidgets design_;
+    // Finds a control by its number in constant time.
+    std::unordered_map<std::int32_t, QPointer<QWidget>> tagged_;
+};
+
+// Conversions at the door between the logic's values and Qt's.
+QWidget* widgetOf(ControlRef control);
+ControlRef refOf(const QWidget* widget);
+QString qtText(std::string_view utf8);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "host/design_host.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTableWidget;
+class QTreeWidget;
+class QWidget;
+
+// The main window's controls that show the design beside the design window.
+struct QtWorkbenchWidgets {
+    QComboBox* selector = nullptr;
+    QTableWidget* sheet = nullptr;
+    QTreeWidget* eventList = nullptr;
+    QLabel* statusLabel = nullptr;
+    QListWidget* tools = nullptr;
+    // The area whose pointer shape the design controls show.
+    QWidget* designClient = nullptr;
+};
+
+// The selector, the sheet, the event list, the status label, the toolbox and
+// the pointer shape on Qt widgets. Every write is silent: no signal of the
+// widgets fires for it.
+class QtWorkbenchViews final : public SelectorRole,
+                               public SheetRole,
+                               public EventListRole,
+                               public StatusRole,
+                               public ToolboxRole,
+                               public PointerRole {
+public:
+    explicit QtWorkbenchViews(const QtWorkbenchWidgets& widgets) : widgets_(widgets) {}
+
+    void setDesignClient(QWidget* client) { widgets_.designClient = client; }
+    const QtWorkbenchWidgets& widgets() const { return widgets_; }
+
+    void insertItem(int index, std::string_view text) override;
+    void removeItem(int index) override;
+    void setItemText(int index, std::string_view text) override;
+    void setCurrentIndex(int index) override;
+
+    void setSheetRowCount(int rows) override;
+    int sheetWidth() const override;
+    void setColumnWidth(int column, int width) override;
+    void setCell(int row, int column, std::string_view text) override;
+    std::string cell(int row, int column) const override;
+    int currentSheetRow() const override;
+
+    void setRowTicked(int row, bool ticked) override;
+    void setStatusText(std::string_view text) override;
+    void setCurrentTool(int index) override;
+    void setPointerShape(PointerShape shape) override;
+
+private:
+    QtWorkbenchWidgets widgets_;
+};
