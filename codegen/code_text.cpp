@@ -71,15 +71,6 @@ void CodeText::raw(std::string_view bytes)
         roomFor(bytes.size()).append(bytes);
 }
 
-void CodeText::append(CodeText&& other)
-{
-    for (std::string& block : other.blocks_)
-        blocks_.push_back(std::move(block));
-    size_ += other.size_;
-    other.blocks_.clear();
-    other.size_ = 0;
-}
-
 std::string CodeText::str() const
 {
     std::string text;

@@ -32,10 +32,6 @@ public:
     // Bytes exactly as given; no indentation, no line end.
     void raw(std::string_view bytes);
 
-    // Takes over the other text's blocks without copying them; the level of
-    // this text stays as it is.
-    void append(CodeText&& other);
-
     // From now on, blocks that fill up are written to the file instead of
     // being kept. flush() writes what is still kept; it is false when any
     // write failed, after which nothing more is written.

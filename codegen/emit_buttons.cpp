@@ -1,16 +1,16 @@
 #include "codegen/code_text.h"
 #include "codegen/emitters.h"
 
-void emitButtons(const GenerationInput& input, CodeText& body, CodeText& methods)
+void emitButtons(const DesignDocument& document, CodeText& body)
 {
-    const std::string& window = input.document.windowName;
-    forEachShown(input, ComponentKind::Button, [&](ControlRef control, const ComponentRecord& record) {
-        const std::string& name = record.name;
-        writeCaptionVariable(input, body, name, control);
+    const std::string_view window = document.window().name;
+    forEachShown(document, ComponentKind::Button, [&](const ComponentRecord& record) {
+        const std::string_view name = record.name;
+        const Rect& r = record.bounds;
+        writeCaptionVariable(body, name, record.caption);
         body.line({"self.", name, " = tk.Button(self.", window, ",textvariable=self.", name, "_标题",
-                   disabledOption(record), commandOption(name, record.events), fontOption(input, control)});
-        emitEvents(name, body, methods, record.events);
-        const Rect r = input.host.bounds(control);
+                   disabledOption(record), commandOption(name, record.events), FontOption(record)});
+        emitBindings(name, body, record.events);
         writePlaceLine(body, name, r.left, r.top, r.width, r.height);
         body.whitespaceLine();
     });

@@ -3,22 +3,6 @@
 #include "codegen/python_literal.h"
 #include "document/vocabulary.h"
 
-bool isTicked(std::int32_t flag) { return flag == 1; }
-
-void forEachShown(const GenerationInput& input, ComponentKind kind,
-                  const std::function<void(ControlRef, const ComponentRecord&)>& visit)
-{
-    for (const std::string& tag : tagsOf(input.document, kind)) {
-        ControlRef control = input.host.findByTag(tag);
-        if (!control || !input.host.isVisible(control))
-            continue;
-        // The control was found by this very tag.
-        const ComponentRecord* record = recordByNumber(input.document, numberFromTag(tag));
-        if (record)
-            visit(control, *record);
-    }
-}
-
 std::string concat(std::initializer_list<std::string_view> pieces)
 {
     std::size_t size = 0;
@@ -43,27 +27,27 @@ void closeMethod(CodeText& text)
     text.dedent();
 }
 
-std::string fontOption(const GenerationInput& input, ControlRef control)
+FontOption::FontOption(const ComponentRecord& record)
+    : text_(concat({", font=('", pythonQuoted(record.fontName), "', ", DecimalText(record.fontSize), "))"}))
 {
-    return concat({", font=('", pythonQuoted(input.host.fontName(control)), "', ",
-                   std::to_string(input.host.fontSize(control)), "))"});
 }
 
-void writePlaceLine(CodeText& body, std::string_view name, int x, int y, int width, int height)
+void writePlaceLine(CodeText& body, std::string_view name, std::int64_t x, std::int64_t y, std::int64_t width,
+                    std::int64_t height)
 {
-    body.line({"self.", name, ".place(x=", std::to_string(x), ",y=", std::to_string(y), ",width=",
-               std::to_string(width), ",height=", std::to_string(height), ")"});
+    body.line({"self.", name, ".place(x=", DecimalText(x), ",y=", DecimalText(y), ",width=", DecimalText(width),
+               ",height=", DecimalText(height), ")"});
 }
 
-void writeCaptionVariable(const GenerationInput& input, CodeText& body, std::string_view name, ControlRef control)
+void writeCaptionVariable(CodeText& body, std::string_view name, std::string_view caption)
 {
     body.line({"self.", name, "_标题 = tk.StringVar()"});
-    body.line({"self.", name, "_标题.set('", pythonQuoted(input.host.caption(control)), "')"});
+    body.line({"self.", name, "_标题.set('", pythonQuoted(caption), "')"});
 }
 
-std::string commandOption(std::string_view name, const EventFlags& flags)
+std::string commandOption(std::string_view name, EventFlags flags)
 {
-    if (!isTicked(flags[0]))
+    if (!flags.ticked(0))
         return {};
     return concat({",command=self.", name, "_被鼠标左键单击"});
 }
@@ -73,8 +57,8 @@ std::string_view disabledOption(const ComponentRecord& record)
     return vocabulary::isYes(record.disabled) ? ", state='disabled'" : "";
 }
 
-void emitClickBinding(std::string_view name, CodeText& body, const EventFlags& flags)
+void emitClickBinding(std::string_view name, CodeText& body, EventFlags flags)
 {
-    if (isTicked(flags[0]))
+    if (flags.ticked(0))
         body.line({"self.", name, ".bind('<ButtonRelease-1>',lambda event: self.", name, "_被鼠标左键单击(),'+')"});
 }

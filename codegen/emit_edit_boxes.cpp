@@ -9,6 +9,10 @@ constexpr int barThickness = 18;
 
 bool isDisabled(const ComponentRecord& record) { return vocabulary::isYes(record.disabled); }
 bool isReadOnly(const ComponentRecord& record) { return record.inputMode == vocabulary::inputReadOnly; }
+bool isPassword(const ComponentRecord& record)
+{
+    return vocabulary::inputModeControl(record.inputMode) == InputMode::Password;
+}
 
 std::string_view entryStateOption(const ComponentRecord& record)
 {
@@ -29,15 +33,15 @@ std::string_view justifyOption(TextAlignment alignment)
     return ",justify=tk.RIGHT";
 }
 
-void emitEntry(const GenerationInput& input, CodeText& body, ControlRef control, const ComponentRecord& record)
+void emitEntry(std::string_view window, CodeText& body, const ComponentRecord& record)
 {
-    const std::string& name = record.name;
+    const std::string_view name = record.name;
+    const Rect& r = record.bounds;
     body.line({"self.", name, "_内容 = tk.StringVar()"});
-    body.line({"self.", name, "_内容.set('", pythonQuoted(input.host.caption(control)), "')"});
-    body.line({"self.", name, " = tk.Entry(self.", input.document.windowName, ",textvariable=self.", name,
-               "_内容", entryStateOption(record), input.host.isPassword(control) ? ",show='*'" : "",
-               justifyOption(input.host.alignment(control)), fontOption(input, control)});
-    const Rect r = input.host.bounds(control);
+    body.line({"self.", name, "_内容.set('", pythonQuoted(record.caption), "')"});
+    body.line({"self.", name, " = tk.Entry(self.", window, ",textvariable=self.", name, "_内容",
+               entryStateOption(record), isPassword(record) ? ",show='*'" : "",
+               justifyOption(vocabulary::alignmentControl(record.alignment)), FontOption(record)});
     writePlaceLine(body, name, r.left, r.top, r.width, r.height);
 }
 
@@ -45,51 +49,49 @@ void emitEntry(const GenerationInput& input, CodeText& body, ControlRef control,
 // the box; the text gives up the bar's thickness on each side with a bar.
 // Tk ignores insert on a disabled Text and has no read-only state, so the
 // content goes in first and the area is disabled afterwards.
-void emitTextArea(const GenerationInput& input, CodeText& body, ControlRef control, const ComponentRecord& record)
+void emitTextArea(std::string_view window, CodeText& body, const ComponentRecord& record)
 {
-    const std::string& name = record.name;
-    const std::string& window = input.document.windowName;
-    const ScrollBarSetting bars = input.host.scrollBars(control);
+    const std::string_view name = record.name;
+    const ScrollBarSetting bars = vocabulary::scrollBarControl(record.scrollBars);
     const bool horizontal = bars == ScrollBarSetting::Horizontal || bars == ScrollBarSetting::Both;
     const bool vertical = bars == ScrollBarSetting::Vertical || bars == ScrollBarSetting::Both;
-    const Rect r = input.host.bounds(control);
+    const Rect& r = record.bounds;
+    const std::int64_t left = r.left, top = r.top, width = r.width, height = r.height;
 
     if (horizontal) {
         body.line({"self.", name, "_滚动条_横 = tk.Scrollbar(self.", window, ",orient=tk.HORIZONTAL)"});
-        writePlaceLine(body, name + "_滚动条_横", r.left, r.top + r.height - barThickness, r.width, barThickness);
+        writePlaceLine(body, concat({name, "_滚动条_横"}), left, top + height - barThickness, width, barThickness);
     }
     if (vertical) {
         body.line({"self.", name, "_滚动条_纵 = tk.Scrollbar(self.", window, ")"});
-        writePlaceLine(body, name + "_滚动条_纵", r.left + r.width - barThickness, r.top, barThickness, r.height);
+        writePlaceLine(body, concat({name, "_滚动条_纵"}), left + width - barThickness, top, barThickness, height);
     }
-    std::string scrollOptions;
-    if (vertical)
-        scrollOptions += concat({",yscrollcommand=self.", name, "_滚动条_纵.set"});
-    if (horizontal)
-        scrollOptions += concat({",xscrollcommand=self.", name, "_滚动条_横.set"});
-    body.line({"self.", name, " = tk.Text(self.", window, scrollOptions, ",wrap=tk.NONE",
-               fontOption(input, control)});
+    const std::string_view none;
+    body.line({"self.", name, " = tk.Text(self.", window, vertical ? ",yscrollcommand=self." : none,
+               vertical ? name : none, vertical ? "_滚动条_纵.set" : none, horizontal ? ",xscrollcommand=self." : none,
+               horizontal ? name : none, horizontal ? "_滚动条_横.set" : none, ",wrap=tk.NONE", FontOption(record)});
     if (vertical)
         body.line({"self.", name, "_滚动条_纵.config(command=self.", name, ".yview)"});
     if (horizontal)
         body.line({"self.", name, "_滚动条_横.config(command=self.", name, ".xview)"});
-    body.line({"self.", name, ".insert(tk.END,'", pythonQuoted(input.host.caption(control)), "')"});
+    body.line({"self.", name, ".insert(tk.END,'", pythonQuoted(record.caption), "')"});
     if (isDisabled(record) || isReadOnly(record))
         body.line({"self.", name, ".config(state='disabled')"});
-    writePlaceLine(body, name, r.left, r.top, vertical ? r.width - barThickness : r.width,
-                   horizontal ? r.height - barThickness : r.height);
+    writePlaceLine(body, name, left, top, vertical ? width - barThickness : width,
+                   horizontal ? height - barThickness : height);
 }
 
 }  // namespace
 
-void emitEditBoxes(const GenerationInput& input, CodeText& body, CodeText& methods)
+void emitEditBoxes(const DesignDocument& document, CodeText& body)
 {
-    forEachShown(input, ComponentKind::EditBox, [&](ControlRef control, const ComponentRecord& record) {
-        if (input.host.isMultiline(control))
-            emitTextArea(input, body, control, record);
+    const std::string_view window = document.window().name;
+    forEachShown(document, ComponentKind::EditBox, [&](const ComponentRecord& record) {
+        if (showsSeveralLines(record))
+            emitTextArea(window, body, record);
         else
-            emitEntry(input, body, control, record);
-        emitEvents(record.name, body, methods, record.events);
+            emitEntry(window, body, record);
+        emitBindings(record.name, body, record.events);
         emitClickBinding(record.name, body, record.events);
         body.whitespaceLine();
     });

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::string_view anchorOption(const std::string& alignment)
+std::string_view anchorOption(std::string_view alignment)
 {
     if (alignment == vocabulary::alignCenter)
         return "";
@@ -15,17 +15,17 @@ std::string_view anchorOption(const std::string& alignment)
 
 }  // namespace
 
-void emitLabels(const GenerationInput& input, CodeText& body, CodeText& methods)
+void emitLabels(const DesignDocument& document, CodeText& body)
 {
-    const std::string& window = input.document.windowName;
-    forEachShown(input, ComponentKind::Label, [&](ControlRef control, const ComponentRecord& record) {
-        const std::string& name = record.name;
-        writeCaptionVariable(input, body, name, control);
+    const std::string_view window = document.window().name;
+    forEachShown(document, ComponentKind::Label, [&](const ComponentRecord& record) {
+        const std::string_view name = record.name;
+        const Rect& r = record.bounds;
+        writeCaptionVariable(body, name, record.caption);
         body.line({"self.", name, " = tk.Label(self.", window, ",textvariable=self.", name, "_标题",
-                   anchorOption(record.alignment), fontOption(input, control)});
-        emitEvents(name, body, methods, record.events);
+                   anchorOption(record.alignment), FontOption(record)});
+        emitBindings(name, body, record.events);
         emitClickBinding(name, body, record.events);
-        const Rect r = input.host.bounds(control);
         writePlaceLine(body, name, r.left, r.top, r.width, r.height);
         body.whitespaceLine();
     });

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "document/design_document.h"
 #include "codegen/code_text.h"
-#include "host/design_reader.h"
+#include "document/design_document.h"
 
-#include <functional>
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-// What every emitter reads: the document and the live controls.
-struct GenerationInput {
-    const DesignDocument& document;
-    const DesignReader& host;
-};
 
 // A method of the generated class: "def name(parameters):" at the text's
 // level and the body one level deeper. closeMethod ends the body with a
@@ -22,31 +17,67 @@ struct GenerationInput {
 void openMethod(CodeText& text, std::string_view name, std::string_view parameters);
 void closeMethod(CodeText& text);
 
-// Binding lines of the ticked rows go to the body, handler methods to methods.
-void emitEvents(std::string_view name, CodeText& body, CodeText& methods, const EventFlags& flags);
+// The constructor's binding lines of an entry's ticked rows. The handler
+// methods come after the whole constructor, so they are written by a second
+// walk over the design (emitHandlers) instead of being held until then.
+void emitBindings(std::string_view name, CodeText& body, EventFlags flags);
+void emitHandlers(std::string_view name, CodeText& methods, EventFlags flags);
 
 // Tk labels and entries have no command option: a ticked left click is bound
 // to the button release instead, after the component's other bindings.
-void emitClickBinding(std::string_view name, CodeText& body, const EventFlags& flags);
+void emitClickBinding(std::string_view name, CodeText& body, EventFlags flags);
 
-void emitLabels(const GenerationInput& input, CodeText& body, CodeText& methods);
-void emitEditBoxes(const GenerationInput& input, CodeText& body, CodeText& methods);
-void emitButtons(const GenerationInput& input, CodeText& body, CodeText& methods);
-void emitRadioButtons(const GenerationInput& input, CodeText& body, CodeText& methods);
-void emitCheckBoxes(const GenerationInput& input, CodeText& body, CodeText& methods);
+// The constructor's lines of every shown component of one kind.
+void emitLabels(const DesignDocument& document, CodeText& body);
+void emitEditBoxes(const DesignDocument& document, CodeText& body);
+void emitButtons(const DesignDocument& document, CodeText& body);
+void emitRadioButtons(const DesignDocument& document, CodeText& body);
+void emitCheckBoxes(const DesignDocument& document, CodeText& body);
 
-// Calls visit for every component of the kind whose control is visible, in
-// creation order, with its control and record. Deleted (hidden) components
-// and tags without a record are passed over.
-void forEachShown(const GenerationInput& input, ComponentKind kind,
-                  const std::function<void(ControlRef, const ComponentRecord&)>& visit);
+// Calls visit with the record of every component of the kind that is not
+// deleted, in creation order.
+template <typename Visit>
+void forEachShown(const DesignDocument& document, ComponentKind kind, Visit&& visit)
+{
+    for (const std::int32_t number : document.numbersOf(kind)) {
+        const ComponentRecord* record = document.component(number);
+        if (record && !record->deleted)
+            visit(*record);
+    }
+}
+
+// A whole number as decimal text, without allocating.
+class DecimalText {
+public:
+    explicit DecimalText(std::int64_t value)
+    {
+        size_ = static_cast<std::size_t>(std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr -
+                                         digits_.data());
+    }
+    std::string_view view() const { return {digits_.data(), size_}; }
+    operator std::string_view() const { return view(); }  // NOLINT: a piece of a line
+
+private:
+    std::array<char, 24> digits_{};
+    std::size_t size_ = 0;
+};
+
+// The font option that ends a widget's line: ", font=('name', 9))".
+class FontOption {
+public:
+    explicit FontOption(const ComponentRecord& record);
+    std::string_view view() const { return text_; }
+    operator std::string_view() const { return text_; }  // NOLINT: a piece of a line
+
+private:
+    std::string text_;
+};
 
 // Fragments shared by the widget emitters.
 std::string concat(std::initializer_list<std::string_view> pieces);  // one string of the pieces in order
 // The caption's Tk variable: "{name}_标题 = tk.StringVar()" and its set line.
-void writeCaptionVariable(const GenerationInput& input, CodeText& body, std::string_view name, ControlRef control);
-std::string fontOption(const GenerationInput& input, ControlRef control);  // ", font=('name', 9))"
-void writePlaceLine(CodeText& body, std::string_view name, int x, int y, int width, int height);
-std::string commandOption(std::string_view name, const EventFlags& flags);
+void writeCaptionVariable(CodeText& body, std::string_view name, std::string_view caption);
+void writePlaceLine(CodeText& body, std::string_view name, std::int64_t x, std::int64_t y, std::int64_t width,
+                    std::int64_t height);
+std::string commandOption(std::string_view name, EventFlags flags);
 std::string_view disabledOption(const ComponentRecord& record);  // ", state='disabled'" or empty
-bool isTicked(std::int32_t flag);

@@ -156,14 +156,18 @@ void writeHandler(CodeText& methods, std::string_view name, int rowIndex)
 
 }  // namespace
 
-void emitEvents(std::string_view name, CodeText& body, CodeText& methods, const EventFlags& flags)
+void emitBindings(std::string_view name, CodeText& body, EventFlags flags)
 {
     for (int row = 0; row < eventRowCount; ++row) {
-        if (!isTicked(flags[static_cast<std::size_t>(row)]))
-            continue;
         const EventRow& info = eventRows[static_cast<std::size_t>(row)];
-        if (!info.sequence.empty())
+        if (flags.ticked(row) && !info.sequence.empty())
             body.line({"self.", name, ".bind('", info.sequence, "',self.", name, "_", info.handlerSuffix, ")"});
-        writeHandler(methods, name, row);
     }
+}
+
+void emitHandlers(std::string_view name, CodeText& methods, EventFlags flags)
+{
+    for (int row = 0; row < eventRowCount; ++row)
+        if (flags.ticked(row))
+            writeHandler(methods, name, row);
 }

@@ -3,30 +3,22 @@
 #include "codegen/code_text.h"
 #include "codegen/emitters.h"
 #include "codegen/python_literal.h"
+#include "document/component_kind.h"
 #include "document/vocabulary.h"
-
-#include <cstdio>
 
 namespace {
 
-// The size line computes the client size in double and prints it with %.13g,
-// so whole numbers come out as plain integers.
-std::string wholeNumber(double value)
+// Imports, class and constructor head, the window's own settings and
+// bindings. The generated window takes the design window's client size and
+// is centred on the screen.
+void emitFrame(const DesignDocument& document, CodeText& body)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.13g", value);
-    return text;
-}
-
-void emitFrame(const GenerationInput& input, CodeText& body, CodeText& methods)
-{
-    const std::string& window = input.document.windowName;
-    const Size outer = input.host.designWindowOuterSize();
-    const std::string cw = wholeNumber(static_cast<double>(outer.width) - 7.0);
-    const std::string ch = wholeNumber(static_cast<double>(outer.height) - 30.0);
-    const std::string_view resizable = vocabulary::isYes(input.document.windowResizable)
-                                           ? "width=True, height=True"
-                                           : "width=False, height=False";
+    const WindowRecord& windowRecord = document.window();
+    const std::string_view window = windowRecord.name;
+    const DecimalText cw(windowRecord.clientSize.width);
+    const DecimalText ch(windowRecord.clientSize.height);
+    const std::string_view resizable =
+        vocabulary::isYes(windowRecord.resizable) ? "width=True, height=True" : "width=False, height=False";
 
     body.line("import tkinter as tk");
     body.line("import time");
@@ -38,18 +30,13 @@ void emitFrame(const GenerationInput& input, CodeText& body, CodeText& methods)
     openMethod(body, "__init__", concat({"self, ", window}));
     body.line("self.点击记录 = False");
     body.line({"self.", window, " = ", window});
-    body.line({"self.", window, ".title('", pythonQuoted(input.host.designWindowCaption()), "')"});
+    body.line({"self.", window, ".title('", pythonQuoted(windowRecord.caption), "')"});
     body.line({"self.", window, ".resizable(", resizable, ")"});
     body.line({"screenwidth = self.", window, ".winfo_screenwidth()"});
     body.line({"screenheight = self.", window, ".winfo_screenheight()"});
     body.line({"size = '%dx%d+%d+%d' % (", cw, ", ", ch, ", (screenwidth - ", cw, ") / 2, (screenheight - ", ch,
         ") / 2)"});
-
-    // The window has no left-click handler: its row 0 can never be ticked.
-    EventFlags flags = input.document.windowRecord.events;
-    flags[0] = 0;
-    emitEvents(window, body, methods, flags);
-
+    emitBindings(window, body, windowRecord.events);
     body.line({"self.", window, ".geometry(size)"});
     body.whitespaceLine();
 }
@@ -79,42 +66,50 @@ void emitMessageBoxMethod(CodeText& body)
     closeMethod(body);
 }
 
+// The handler methods of every entry, in the order the constructor bound
+// them: the window's, then each kind's in creation order.
+void emitHandlerMethods(const DesignDocument& document, CodeText& methods)
+{
+    // The window's left click is never ticked: it has no handler.
+    emitHandlers(document.window().name, methods, document.window().events);
+    for (const ComponentKind kind : allComponentKinds)
+        forEachShown(document, kind, [&](const ComponentRecord& record) {
+            emitHandlers(record.name, methods, record.events);
+        });
+}
+
 // The handler methods follow a whitespace-only line at class level, then the
 // main block; the text ends in the main block's indentation.
-void emitMainBlock(CodeText& body, CodeText&& methods)
+void emitMethodsAndMainBlock(const DesignDocument& document, CodeText& text)
 {
-    body.whitespaceLine();
-    body.append(std::move(methods));
-    body.dedent();
-    body.line("if __name__ == '__main__':");
-    body.indent();
-    body.line("root = tk.Tk()");
-    body.line("app = Quillform(root)");
-    body.line("root.mainloop()");
-    body.openIndentation();
+    text.whitespaceLine();
+    emitHandlerMethods(document, text);
+    text.dedent();
+    text.line("if __name__ == '__main__':");
+    text.indent();
+    text.line("root = tk.Tk()");
+    text.line("app = Quillform(root)");
+    text.line("root.mainloop()");
+    text.openIndentation();
 }
 
 }  // namespace
 
-void generateProgram(const DesignDocument& document, const DesignReader& host, CodeText& out)
+void generateProgram(const DesignDocument& document, CodeText& out)
 {
-    const GenerationInput input{document, host};
-    CodeText& body = out;
-    CodeText methods;
-    methods.indent();
-    emitFrame(input, body, methods);
-    emitLabels(input, body, methods);
-    emitEditBoxes(input, body, methods);
-    emitButtons(input, body, methods);
-    emitRadioButtons(input, body, methods);
-    emitCheckBoxes(input, body, methods);
-    emitMessageBoxMethod(body);
-    emitMainBlock(body, std::move(methods));
+    emitFrame(document, out);
+    emitLabels(document, out);
+    emitEditBoxes(document, out);
+    emitButtons(document, out);
+    emitRadioButtons(document, out);
+    emitCheckBoxes(document, out);
+    emitMessageBoxMethod(out);
+    emitMethodsAndMainBlock(document, out);
 }
 
-std::string generateProgram(const DesignDocument& document, const DesignReader& host)
+std::string generateProgram(const DesignDocument& document)
 {
     CodeText program;
-    generateProgram(document, host, program);
+    generateProgram(document, program);
     return program.str();
 }

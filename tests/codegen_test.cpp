@@ -1,12 +1,15 @@
 #include "codegen/code_text.h"
-#include "codegen/emitters.h"
 #include "codegen/generate_program.h"
 #include "codegen/python_literal.h"
-#include "tools/design_json.h"
+#include "design_edits.h"
+#include "document/component_kind.h"
+#include "document/event_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -16,14 +19,6 @@ std::size_t count(const std::string& text, const std::string& what)
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
         ++n;
     return n;
-}
-
-std::string generate(const std::string& json)
-{
-    LoadedDesign design;
-    const std::string error = loadDesignJson(json, design);
-    EXPECT_EQ(error, "");
-    return generateProgram(design.document, design.host);
 }
 
 TEST(PythonQuoted, EscapesWhatPythonWouldMisread)
@@ -71,26 +66,24 @@ TEST(CodeText, WriterOwnsIndentationAndLineEnds)
 
 TEST(CodeText, BlocksKeepEveryPieceInOrderAndNeverSplitALine)
 {
-    CodeText text, tail;
-    tail.indent();
-    std::string expected, expectedTail;
+    CodeText text;
+    std::string expected;
     for (int i = 0; i < 5000; ++i) {
         const std::string piece = std::to_string(i) + std::string(static_cast<std::size_t>(i % 37), 'x');
         if (i % 3) {
             text.line({piece, "|"});
             expected += piece + "|\r\n";
         } else {
-            tail.line(piece);
-            expectedTail += "    " + piece + "\r\n";
+            text.indent();
+            text.line(piece);
+            text.dedent();
+            expected += "    " + piece + "\r\n";
         }
     }
     const std::string large(100000, 'y');  // longer than a block
     text.raw(large);
-    expected += large;
-    text.append(std::move(tail));
-    text.line("end");  // at this text's own level, not the appended one's
-    expected += expectedTail + "end\r\n";
-    EXPECT_TRUE(tail.empty());
+    text.line("end");
+    expected += large + "end\r\n";
     ASSERT_EQ(text.size(), expected.size());
     EXPECT_EQ(text.str(), expected);
     EXPECT_GT(text.blocks().size(), 3u);
@@ -124,24 +117,23 @@ TEST(CodeText, StreamingWritesFullBlocksAndKeepsOnlyTheLast)
 {
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
-    CodeText text, methods;
+    CodeText text;
     text.streamTo(file);
-    std::string expected, expectedMethods;
+    std::string expected;
     for (int i = 0; i < 20000; ++i) {
         const std::string piece(static_cast<std::size_t>(i % 50), static_cast<char>('a' + i % 26));
         text.line(piece);
         expected += piece + "\r\n";
-        methods.line({piece, "m"});
-        expectedMethods += piece + "m\r\n";
         ASSERT_EQ(text.blocks().size(), 1u);
     }
-    text.append(std::move(methods));
+    text.indent();
     text.openIndentation();
+    expected += "    ";
     EXPECT_LT(fileText(file).size(), expected.size());  // the last block is still held
     EXPECT_TRUE(text.flush());
     EXPECT_TRUE(text.blocks().empty());
-    EXPECT_EQ(text.size(), expected.size() + expectedMethods.size());
-    EXPECT_EQ(fileText(file), expected + expectedMethods);
+    EXPECT_EQ(text.size(), expected.size());
+    EXPECT_EQ(fileText(file), expected);
     std::fclose(file);
 }
 
@@ -157,41 +149,101 @@ TEST(CodeText, StreamingReportsAFailedWrite)
     std::fclose(readOnly);
 }
 
+using K = ComponentKind;
+
+bool contains(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
 TEST(GenerateProgram, WindowSizeAndResizableFlag)
 {
     const struct {
-        std::string window;
-        std::string sizeLine;
+        Size clientSize;
         std::string resizable;
+        std::string sizeLine;
+        std::string resizableLine;
     } cases[] = {
-        // The design window is never smaller than its frame.
-        {R"("outerWidth": 5, "outerHeight": 0, "resizable": "真")", "(0, 0, (screenwidth - 0) / 2",
-         "width=True, height=True"},
-        {R"("resizable": "是")", "(340, 220,", "width=False, height=False"},
+        {{-5, 0}, "真", "(0, 0, (screenwidth - 0) / 2, (screenheight - 0) / 2)", "width=True, height=True"},
+        {{340, 220}, "是", "(340, 220, (screenwidth - 340) / 2", "width=False, height=False"},
+        {{40000, 32767}, "", "(32767, 32767,", "width=False, height=False"},
     };
     for (const auto& c : cases) {
-        const std::string program = generate(R"({"window": {)" + c.window + "}}");
-        EXPECT_NE(program.find(c.sizeLine), std::string::npos) << c.window;
-        EXPECT_NE(program.find(".resizable(" + c.resizable + ")"), std::string::npos) << c.window;
+        DesignDocument document;
+        editWindow(document, [&](WindowRecord& w) {
+            w.clientSize = c.clientSize;
+            w.resizable = c.resizable;
+        });
+        const std::string program = generateProgram(document);
+        EXPECT_TRUE(contains(program, "size = '%dx%d+%d+%d' % " + c.sizeLine)) << c.resizable;
+        EXPECT_TRUE(contains(program, ".resizable(" + c.resizableLine + ")")) << c.resizable;
     }
 }
 
-TEST(GenerateProgram, RadioGroupVariableStandsBeforeFirstVisibleButton)
+// Each value comes from the record as the design control shows it: stored
+// texts other than the tool's own words count as the first choice.
+TEST(GenerateProgram, WidgetsFollowTheStoredTexts)
 {
-    const std::string program = generate(R"({"components": [
-        {"kind": "单选框", "visible": false, "checked": "真"},
-        {"kind": "单选框", "left": 20}]})");
+    const struct {
+        K kind;
+        void (*edit)(ComponentRecord&);
+        std::string present;
+        std::string absent;
+    } cases[] = {
+        {K::EditBox, [](ComponentRecord& r) { r.scrollBars = "横"; }, "tk.Text(", "tk.Entry("},
+        {K::EditBox, [](ComponentRecord& r) { r.multiline = "真"; }, "tk.Text(self.启动窗口,wrap=tk.NONE", "tk.Entry("},
+        {K::EditBox, [](ComponentRecord& r) { r.multiline = "是"; r.scrollBars = "斜"; }, "tk.Entry(", "tk.Text("},
+        {K::EditBox, [](ComponentRecord& r) { r.inputMode = "密码输入"; }, ",show='*'", ",state="},
+        {K::EditBox, [](ComponentRecord& r) { r.inputMode = "密码"; }, "_内容,justify=tk.LEFT", ",show="},
+        {K::EditBox, [](ComponentRecord& r) { r.alignment = "居中"; }, ",justify=tk.CENTER", ",justify=tk.LEFT"},
+        {K::EditBox, [](ComponentRecord& r) { r.alignment = "右"; }, ",justify=tk.LEFT", ",justify=tk.RIGHT"},
+        {K::Label, [](ComponentRecord& r) { r.alignment = "右对齐"; }, ",anchor=tk.E", ",anchor=tk.W"},
+        {K::CheckBox, [](ComponentRecord& r) { r.checked = "真"; }, "_是否选中.set(1)", "_是否选中.set(0)"},
+        {K::CheckBox, [](ComponentRecord& r) { r.checked = "是"; }, "_是否选中.set(0)", "_是否选中.set(1)"},
+        {K::RadioButton, [](ComponentRecord& r) { r.checked = "真"; }, "单选框选中变量.set('单选框1')", "state="},
+        {K::Button, [](ComponentRecord& r) { r.disabled = "真"; }, ", state='disabled'", ",command="},
+        {K::Button,
+         [](ComponentRecord& r) {
+             r.fontName = "O'Font";
+             r.fontSize = -3;
+             r.caption = "a\r\nb";
+         },
+         "font=('O\\'Font', -3))", "a\r\nb"},
+        {K::Button, [](ComponentRecord& r) { r.bounds = {-40000, 5, 40000, 0}; },
+         ".place(x=-32767,y=5,width=32767,height=0)", "40000"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        DesignDocument document;
+        addEdited(document, cases[i].kind, cases[i].edit);
+        const std::string program = generateProgram(document);
+        EXPECT_TRUE(contains(program, cases[i].present)) << "case " << i;
+        EXPECT_FALSE(contains(program, cases[i].absent)) << "case " << i;
+    }
+}
+
+TEST(GenerateProgram, DeletedComponentsArePassedOverAndTheRadioGroupStandsBeforeTheFirstShown)
+{
+    DesignDocument document;
+    addEdited(document, K::RadioButton, [](ComponentRecord& r) {
+        r.checked = "真";
+        r.events.set(3, true);
+    });
+    addEdited(document, K::RadioButton, [](ComponentRecord& r) { r.bounds.left = 20; });
+    addEdited(document, K::Label, [](ComponentRecord& r) { r.caption = "已删"; });
+    document.setDeleted(1, true);
+    document.setDeleted(3, true);
+    const std::string program = generateProgram(document);
     EXPECT_EQ(count(program, "tk.IntVar()"), 1u);
-    EXPECT_EQ(program.find("self.单选框选中变量.set("), std::string::npos);
-    EXPECT_NE(program.find("self.单选框选中变量 = tk.IntVar()\r\n        self.单选框2_标题 = tk.StringVar()"),
-              std::string::npos);
-    EXPECT_EQ(program.find("单选框1"), std::string::npos);
+    EXPECT_FALSE(contains(program, "self.单选框选中变量.set("));
+    EXPECT_TRUE(contains(program, "self.单选框选中变量 = tk.IntVar()\r\n        self.单选框2_标题 = tk.StringVar()"));
+    EXPECT_FALSE(contains(program, "单选框1"));
+    EXPECT_FALSE(contains(program, "标签1"));
+    EXPECT_FALSE(contains(program, "已删"));
 }
 
 TEST(GenerateProgram, KindsComeOutInFixedOrderWhateverTheCreationOrder)
 {
-    const std::string program = generate(R"({"components": [
-        {"kind": "复选框"}, {"kind": "单选框"}, {"kind": "按钮"}, {"kind": "编辑框"}, {"kind": "标签"}]})");
+    DesignDocument document;
+    for (const K kind : {K::CheckBox, K::RadioButton, K::Button, K::EditBox, K::Label})
+        document.addComponent(kind);
+    const std::string program = generateProgram(document);
     const std::size_t label = program.find("tk.Label(");
     const std::size_t entry = program.find("tk.Entry(");
     const std::size_t button = program.find("tk.Button(");
@@ -203,24 +255,73 @@ TEST(GenerateProgram, KindsComeOutInFixedOrderWhateverTheCreationOrder)
     EXPECT_LT(radio, check);
 }
 
-TEST(GenerateProgram, TagWithoutRecordIsPassedOver)
+// The handler methods are written by a walk of their own after the
+// constructor: they must come in the order the constructor met their
+// entries (window, then kind by kind in creation order), rows in order.
+TEST(GenerateProgram, HandlerMethodsComeInTheOrderOfTheirEntries)
 {
-    // A broken link between tag and record must not be followed.
     DesignDocument document;
-    setInitialWindowProperties(document);
-    document.kindTags[kindIndex(ComponentKind::Button)] = {"1", "7"};
-    document.createdCount = 1;
-    document.componentRecords.push_back(defaultRecord(ComponentKind::Button, 1, 1));
-    MemoryHost host;
-    for (const char* tag : {"1", "7"}) {
-        MemoryControl control;
-        control.tag = tag;
-        control.caption = tag == std::string("1") ? "按钮" : "孤儿";
-        host.addControl(control);
+    editWindow(document, [](WindowRecord& w) {
+        w.name = "主窗";
+        w.events.set(15, true);
+        w.events.set(1, true);
+    });
+    const K kinds[] = {K::Button, K::Label, K::CheckBox, K::EditBox, K::Label, K::RadioButton, K::Button};
+    for (std::size_t i = 0; i < std::size(kinds); ++i)
+        addEdited(document, kinds[i], [&](ComponentRecord& r) {
+            for (int row = 0; row < eventRowCount; ++row)
+                r.events.set(row, (static_cast<std::size_t>(row) + i) % 4 == 0);
+        });
+    document.setDeleted(5, true);
+
+    std::vector<std::string> expected;
+    const auto expect = [&](const std::string& name, EventFlags flags) {
+        for (int row = 0; row < eventRowCount; ++row)
+            if (flags.ticked(row))
+                expected.push_back(name + "_" + std::string(eventRows[static_cast<std::size_t>(row)].handlerSuffix));
+    };
+    expect("主窗", document.window().events);
+    for (const K kind : allComponentKinds)
+        for (const ComponentRecord& record : document.components())
+            if (record.kind == kind && !record.deleted)
+                expect(record.name, record.events);
+
+    const std::string program = generateProgram(document);
+    std::vector<std::string> methods;
+    const std::string def = "\r\n    def ";
+    for (std::size_t at = program.find(def); at != std::string::npos; at = program.find(def, at + 1)) {
+        const std::size_t start = at + def.size();
+        const std::string name = program.substr(start, program.find('(', start) - start);
+        if (name != "__init__" && name != "信息框" && !name.ends_with("_线程"))
+            methods.push_back(name);
     }
-    const std::string program = generateProgram(document, host);
-    EXPECT_EQ(count(program, "tk.Button("), 1u);
-    EXPECT_EQ(program.find("孤儿"), std::string::npos);
+    EXPECT_EQ(methods, expected);
+}
+
+// Streaming, the text holds one block whatever the design's size, and the
+// bytes written are the joined program's.
+TEST(GenerateProgram, StreamedProgramIsTheJoinedOneAndHoldsOneBlock)
+{
+    DesignDocument document;
+    for (int i = 0; i < 3000; ++i)
+        addEdited(document, allComponentKinds[static_cast<std::size_t>(i % componentKindCount)],
+                  [&](ComponentRecord& r) {
+                      r.caption += std::to_string(i);
+                      for (int row : {0, 3, 9, 14})
+                          r.events.set(row, true);
+                  });
+    const std::string joined = generateProgram(document);
+    ASSERT_GT(joined.size(), 4u * 64 * 1024);
+
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    CodeText streamed;
+    streamed.streamTo(file);
+    generateProgram(document, streamed);
+    EXPECT_LE(streamed.blocks().size(), 1u);
+    EXPECT_TRUE(streamed.flush());
+    EXPECT_EQ(fileText(file), joined);
+    std::fclose(file);
 }
 
 }  // namespace

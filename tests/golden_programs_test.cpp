@@ -1,7 +1,7 @@
 // Every design in the golden folder (name.json beside name.py) must generate
 // its program byte for byte. Adding a pair of files adds a case.
 #include "codegen/generate_program.h"
-#include "tools/design_json.h"
+#include "document/design_file_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +46,11 @@ class GoldenProgram : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenProgram, GeneratesExactBytes)
 {
-    LoadedDesign design;
-    ASSERT_EQ(loadDesignJson(readFile(goldenDir / (GetParam() + ".json")), design), "");
+    DesignDocument document;
+    ASSERT_EQ(readDesignFile(readFile(goldenDir / (GetParam() + ".json")), document), "");
     const std::string expected = readFile(goldenDir / (GetParam() + ".py"));
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(generateProgram(design.document, design.host), expected);
+    EXPECT_EQ(generateProgram(document), expected);
 }
 
 std::string caseName(const testing::TestParamInfo<std::string>& param)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # quillform-gen's exits as a caller sees them: a good design gives exactly
-# the golden program and status 0; bad input gives one line on stderr,
-# nothing on stdout and status 2; a failed write gives status 1. What the
-# messages say is the unit tests' business (tests/design_json_test.cpp).
+# the golden program and status 0; bad input or a bad argument gives one
+# line on stderr, nothing on stdout and status 2; a failed write gives
+# status 1; --help and --version answer on stdout. The messages in full are
+# the unit tests' business (tests/design_file_test.cpp).
 set -u
-gen=$1 golden=$2
+gen=$1 golden=$2 version=$3
 failed=0 passed=0
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
@@ -34,6 +35,53 @@ fi
 # A key with a line break in it still gives one line.
 rejects "bad input" 'window: unknown field "ti\ntle"' '{"window": {"ti\ntle": 1}}'
 rejects "invalid UTF-8" "ill-formed UTF-8" $'{"window": {"caption": "\xff"}}'
+rejects "newer format" 'format: 2 is newer than this tool reads (1)' '{"format": 2, "window": {"x": 1}}'
+rejects "line break in the window's name" 'window.name: holds a control character or line break' \
+  '{"window": {"name": "w\nimport os"}}'
+rejects "line break in a component's name" 'components[1].name: holds a control character or line break' \
+  '{"components": [{"kind": "按钮"}, {"kind": "标签", "name": "a\u2028b"}]}'
+rejects "visible and deleted" 'components[0].deleted: not allowed together with "visible"' \
+  '{"components": [{"kind": "按钮", "visible": false, "deleted": true}]}'
+
+# Arguments: --help and --version alone; anything else is refused.
+refusesArguments() {  # expected stderr fragment, arguments...
+  local message=$1 status
+  shift
+  "$gen" "$@" </dev/null >"$out" 2>"$err"
+  status=$?
+  if [ "$status" -eq 2 ] && [ ! -s "$out" ] && [ "$(wc -l <"$err")" -eq 1 ] && grep -qF -- "$message" "$err"; then
+    pass
+  else
+    fail "arguments $*: status $status, stdout $(wc -c <"$out") bytes, stderr: $(cat "$err")"
+  fi
+}
+refusesArguments 'quillform-gen: unknown argument "-x" (see --help)' -x
+refusesArguments 'quillform-gen: unknown argument "design.json" (see --help)' design.json
+refusesArguments 'quillform-gen: unexpected argument "--version" (see --help)' --help --version
+refusesArguments 'quillform-gen: unknown argument "a\nb" (see --help)' $'a\nb'
+
+if "$gen" --version >"$out" 2>"$err" && [ "$(cat "$out")" = "quillform-gen $version" ] &&
+   [ "$(wc -l <"$out")" -eq 1 ] && [ ! -s "$err" ]; then
+  pass
+else
+  fail "--version: $(cat "$out") $(cat "$err")"
+fi
+if "$gen" --help </dev/null >"$out" 2>"$err" && [ "$(head -n 1 "$out")" = \
+   "Usage: quillform-gen [--help | --version] < DESIGN.quillform > PROGRAM.py" ] &&
+   grep -q '^  2  bad input or bad arguments' "$out" && [ ! -s "$err" ]; then
+  pass
+else
+  fail "--help: $(head -n 3 "$out") $(cat "$err")"
+fi
+
+# A file the tool wrote: format, window position and deleted components.
+printf '%s' '{"format": 1, "window": {"left": 5, "top": -9},
+  "components": [{"kind": "按钮", "deleted": true}, {"kind": "按钮"}]}' | "$gen" >"$out" 2>"$err"
+if [ $? -eq 0 ] && grep -q 'self.按钮2 = tk.Button' "$out" && ! grep -q '按钮1' "$out" && [ ! -s "$err" ]; then
+  pass
+else
+  fail "a design in the current format: $(cat "$err")"
+fi
 
 if [ -w /dev/full ]; then
   "$gen" <"$golden/worked_example.json" >/dev/full 2>/dev/null

@@ -65,6 +65,11 @@ class Failures:
         self.expect(actual == expected, f"{what}: got {actual!r}, expected {expected!r}")
 
 
+def is_deleted(component):
+    """A component is deleted, or in an older file not visible."""
+    return component.get("deleted", not component.get("visible", True))
+
+
 def ticked(flags):
     return [row for row, flag in enumerate(flags) if flag == 1]
 
@@ -124,7 +129,7 @@ def check_component(f, root, app, component, number, ordinal, radio_var):
     flags = component.get("events", [0] * 16)
     disabled = component.get("disabled") == "真"
     widget = getattr(app, name, None)
-    if not component.get("visible", True):
+    if is_deleted(component):
         f.expect(widget is None, f"{name}: a deleted component was generated")
         return
     if widget is None:
@@ -203,17 +208,23 @@ def random_design(rng):
         return [rng.choice([0, 0, 0, 1, 1, 2, -1]) for _ in range(16)]
 
     window = {"caption": random_text(rng), "outerWidth": rng.randint(120, 900), "outerHeight": rng.randint(60, 700),
+              "left": rng.randint(-2**31, 2**31 - 1), "top": rng.randint(-50, 900),
               "resizable": rng.choice(["真", "假", "x"]), "events": flags()}
     components = []
     for index in range(rng.randint(0, 14)):
         component = {"kind": rng.choice(list(TEMPLATES)), "caption": random_text(rng), "events": flags(),
-                     "left": rng.randint(-20, 400), "top": rng.randint(-20, 300), "visible": rng.random() > 0.15,
+                     "left": rng.randint(-20, 400), "top": rng.randint(-20, 300),
                      "width": rng.randint(1, 200), "height": rng.randint(1, 120),
                      "fontName": rng.choice(["微软雅黑", "Noto Sans CJK SC", "O'Brien \\ Sans"]),
                      "fontSize": rng.randint(6, 20), "alignment": rng.choice(["左对齐", "居中", "右对齐", "?"]),
                      "inputMode": rng.choice(["正常输入", "密码输入", "只读方式"]),
                      "multiline": rng.choice(["真", "假"]), "scrollBars": rng.choice(["无", "纵", "横", "纵横", "斜"]),
                      "disabled": rng.choice(["真", "假"]), "checked": rng.choice(["真", "假"])}
+        # Deleted as the tool writes it, or as an older file said it.
+        if rng.random() < 0.5:
+            component["deleted"] = rng.random() < 0.15
+        else:
+            component["visible"] = rng.random() > 0.15
         if rng.random() < 0.3:
             component["name"] = f"自定_{index}"
         components.append(component)
@@ -221,7 +232,10 @@ def random_design(rng):
     radios = [c for c in components if c["kind"] == "单选框"]
     for radio in radios[1:]:
         radio["checked"] = "假"
-    return {"window": window, "components": components}
+    design = {"window": window, "components": components}
+    if rng.random() < 0.5:
+        design["format"] = 1
+    return design
 
 
 def check_design(generator, path, design=None):
@@ -255,7 +269,7 @@ def check_design(generator, path, design=None):
 
         ordinals = {}
         radio_var = getattr(app, "单选框选中变量", None)
-        has_radio = any(c["kind"] == "单选框" and c.get("visible", True) for c in design.get("components", []))
+        has_radio = any(c["kind"] == "单选框" and not is_deleted(c) for c in design.get("components", []))
         f.expect((radio_var is not None) == has_radio, "radio group variable presence")
         for number, component in enumerate(design.get("components", []), start=1):
             ordinals[component["kind"]] = ordinals.get(component["kind"], 0) + 1

@@ -1,39 +1,85 @@
-// Generates the program of one design read as JSON from standard input.
-// Bad input: one line on stderr, nothing on stdout, exit status 2.
-// The program streams out block by block as the generator fills them; only
-// the handler methods, which follow every widget, are held until the end.
+// quillform-gen: the program of one design file read from standard input,
+// written to standard output as it is generated.
 #include "codegen/code_text.h"
 #include "codegen/generate_program.h"
-#include "tools/design_json.h"
+#include "document/design_document.h"
+#include "document/design_file_reader.h"
+#include "document/message_text.h"
 
 #include <cstdio>
 #include <malloc.h>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// The design is never freed: the process ends right after writing, and
-// freeing a million controls and records one by one would cost a good share
-// of a large run. Held here, it stays reachable for leak checkers.
-LoadedDesign* const design = new LoadedDesign;
+constexpr int written = 0;
+constexpr int writeFailed = 1;
+constexpr int badInput = 2;
+
+constexpr std::string_view usage =
+    "Usage: quillform-gen [--help | --version] < DESIGN.quillform > PROGRAM.py\n"
+    "\n"
+    "Reads one design file (strict JSON in UTF-8) on standard input and writes the\n"
+    "design's Python 3 / Tkinter program (UTF-8, CR LF line ends) on standard output.\n"
+    "\n"
+    "Options:\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the program was written\n"
+    "  1  writing to standard output failed\n"
+    "  2  bad input or bad arguments: one line on standard error names the field,\n"
+    "     or the line and column, and the problem; nothing is written\n";
+
+constexpr std::string_view version = "quillform-gen " QUILLFORM_VERSION "\n";
+
+int writeOut(std::string_view text)
+{
+    const bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return std::fflush(stdout) == 0 && ok ? written : writeFailed;
+}
+
+int refuse(const std::string& problem)
+{
+    const std::string line = "quillform-gen: " + problem + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    return badInput;
+}
+
+int generate()
+{
+    // Fresh pages cost far more than the work done in them. Memory freed
+    // while the design grows (a vector's earlier buffers, a record replaced
+    // by its read fields) stays in the heap for what comes next instead of
+    // going back to the system.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+    const auto document = std::make_unique<DesignDocument>();
+    if (const std::string error = readDesignFile(stdin, *document); !error.empty())
+        return refuse(error);
+    CodeText program;
+    program.streamTo(stdout);
+    generateProgram(*document, program);
+    const bool flushed = program.flush();
+    return std::fflush(stdout) == 0 && flushed ? written : writeFailed;
+}
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    // Fresh pages cost far more than the work done in them. Memory freed
-    // while the design grows (a vector's earlier buffers, say) stays in the
-    // heap for what comes next instead of going back to the system.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
-    if (const std::string error = loadDesignJson(stdin, *design); !error.empty()) {
-        const std::string line = "quillform-gen: " + error + "\n";
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        return 2;
+    if (argc > 2)
+        return refuse("unexpected argument " + quotedExcerpt(argv[2]) + " (see --help)");
+    if (argc == 2) {
+        const std::string_view argument = argv[1];
+        if (argument == "--help")
+            return writeOut(usage);
+        if (argument == "--version")
+            return writeOut(version);
+        return refuse("unknown argument " + quotedExcerpt(argument) + " (see --help)");
     }
-    CodeText program;
-    program.streamTo(stdout);
-    generateProgram(design->document, design->host, program);
-    const bool written = program.flush();
-    return std::fflush(stdout) == 0 && written ? 0 : 1;
+    return generate();
 }

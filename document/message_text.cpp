@@ -1,45 +1,10 @@
-#include "tools/message_text.h"
+#include "document/message_text.h"
+
+#include "document/utf8.h"
 
 #include <cstdint>
 
 namespace {
-
-// The code point of the UTF-8 sequence at text[at] and its length, or a
-// length of 0 when the bytes there are not well-formed UTF-8.
-struct Decoded {
-    char32_t code = 0;
-    std::size_t length = 0;
-};
-
-Decoded decode(std::string_view text, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, code = lead & 0x1Fu, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, code = lead & 0x0Fu, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, code = lead & 0x07u, least = 0x10000;
-    } else {
-        return {};
-    }
-    if (at + length > text.size())
-        return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return {};
-        code = (code << 6) | (byte(i) & 0x3Fu);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return {};
-    return {code, length};
-}
 
 bool isInvisibleOrBreak(char32_t c)
 {
@@ -54,7 +19,7 @@ void appendHex(std::string& out, std::uint32_t value, int digits)
         out += hex[(value >> shift) & 0xF];
 }
 
-void appendEscapedCharacter(std::string& out, std::string_view text, std::size_t at, Decoded d, bool inQuotes)
+void appendEscapedCharacter(std::string& out, std::string_view text, std::size_t at, Utf8Char d, bool inQuotes)
 {
     if (d.length == 0) {
         out += "\\x";
@@ -89,7 +54,7 @@ bool appendEscaped(std::string& out, std::string_view text, std::size_t maxChars
 {
     std::size_t at = 0;
     for (std::size_t count = 0; at < text.size() && count < maxChars; ++count) {
-        const Decoded d = decode(text, at);
+        const Utf8Char d = decodeUtf8(text, at);
         appendEscapedCharacter(out, text, at, d, inQuotes);
         at += d.length == 0 ? 1 : d.length;
     }

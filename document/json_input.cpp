@@ -1,6 +1,6 @@
-#include "tools/json_input.h"
+#include "document/json_input.h"
 
-#include "tools/message_text.h"
+#include "document/message_text.h"
 
 #include <algorithm>
 #include <cstring>

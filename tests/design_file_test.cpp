@@ -1,108 +1,146 @@
+// The design file reader: what it builds, and every way it refuses input.
 #include "codegen/generate_program.h"
-#include "tools/design_json.h"
-#include "tools/design_json_reader.h"
+#include "design_edits.h"
+#include "document/design_file_reader.h"
+#include "document/design_file_writer.h"
+#include "host/design_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <vector>
 
 namespace {
 
+using K = ComponentKind;
+
 std::string loadError(const std::string& json)
 {
-    LoadedDesign design;
-    return loadDesignJson(json, design);
+    DesignDocument document;
+    return readDesignFile(json, document);
 }
 
 const std::string bom = "\xef\xbb\xbf";
 
-TEST(DesignJson, MissingFieldsTakeTheDefaultsOfAFreshWidget)
+TEST(DesignFile, MissingFieldsTakeTheDefaultsOfAFreshWidget)
 {
-    LoadedDesign design;
-    ASSERT_EQ(loadDesignJson(R"({"components": [{"kind": "编辑框"}, {"kind": "标签"}, {"kind": "编辑框"}]})", design),
+    DesignDocument document;
+    ASSERT_EQ(readDesignFile(R"({"components": [{"kind": "编辑框"}, {"kind": "标签"}, {"kind": "编辑框"}]})", document),
               "");
-    const DesignDocument& document = design.document;
-    EXPECT_EQ(document.windowName, "启动窗口");
-    EXPECT_EQ(document.createdCount, 3);
-    EXPECT_EQ(document.kindTags[kindIndex(ComponentKind::EditBox)], (std::vector<std::string>{"1", "3"}));
-    EXPECT_EQ(document.componentRecords[2].name, "编辑框2");
-    EXPECT_EQ(document.componentRecords[2].inputMode, "正常输入");
-    const ControlRef box = design.host.findByTag("3");
-    ASSERT_TRUE(box);
-    EXPECT_EQ(design.host.caption(box), "*");
-    EXPECT_EQ(design.host.bounds(box), (Rect{0, 0, 120, 20}));
-    EXPECT_EQ(design.host.fontName(box), "微软雅黑");
-    EXPECT_EQ(design.host.fontSize(box), 9);
-    EXPECT_TRUE(design.host.isVisible(box));
-    EXPECT_EQ(design.host.designWindowOuterSize(), (Size{347, 250}));
+    EXPECT_EQ(document.window(), initialWindow());
+    EXPECT_EQ(document.createdCount(), 3);
+    EXPECT_EQ(document.numbersOf(K::EditBox), (std::vector<std::int32_t>{1, 3}));
+    DesignDocument fresh;
+    for (const K kind : {K::EditBox, K::Label, K::EditBox})
+        fresh.addComponent(kind);
+    for (std::int32_t number = 1; number <= 3; ++number)
+        EXPECT_EQ(*document.component(number), *fresh.component(number)) << number;
+    EXPECT_EQ(document.component(3)->name, "编辑框2");
+    EXPECT_EQ(document.component(3)->bounds, (Rect{0, 0, 120, 20}));
 }
 
-TEST(DesignJson, ControlStateFollowsTheRecordLikeASheetEdit)
+// The file names every field the document holds; an older file's fields
+// mean what they meant.
+TEST(DesignFile, FieldsGoToTheirRecords)
 {
-    LoadedDesign design;
-    ASSERT_EQ(loadDesignJson(R"({"components": [
-        {"kind": "编辑框", "scrollBars": "横", "alignment": "居中", "inputMode": "密码输入"},
-        {"kind": "编辑框", "multiline": "真", "scrollBars": "斜", "alignment": "其他"},
-        {"kind": "复选框", "checked": "真"},
-        {"kind": "按钮", "checked": "真"}]})",
-                             design),
+    DesignDocument document;
+    ASSERT_EQ(readDesignFile(R"({"format": 1, "components": [
+        {"kind": "复选框", "deleted": true, "top": 5, "checked": "真", "name": "勾"},
+        {"kind": "标签", "visible": false, "events": [0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,2]},
+        {"kind": "按钮", "deleted": false, "fontName": "宋体", "fontSize": 12}],
+        "window": {"caption": "", "outerWidth": 107, "outerHeight": 70, "left": -3, "top": 2147483647,
+                   "name": "主窗", "resizable": "真"}})",
+                             document),
               "");
-    const MemoryHost& host = design.host;
-    EXPECT_TRUE(host.isMultiline(host.findByTag("1")));
-    EXPECT_EQ(host.scrollBars(host.findByTag("1")), ScrollBarSetting::Horizontal);
-    EXPECT_EQ(host.alignment(host.findByTag("1")), TextAlignment::Center);
-    EXPECT_TRUE(host.isPassword(host.findByTag("1")));
-    EXPECT_TRUE(host.isMultiline(host.findByTag("2")));
-    EXPECT_EQ(host.scrollBars(host.findByTag("2")), ScrollBarSetting::None);
-    EXPECT_EQ(host.alignment(host.findByTag("2")), TextAlignment::Left);
-    EXPECT_TRUE(host.isChecked(host.findByTag("3")));
-    EXPECT_FALSE(host.isChecked(host.findByTag("4")));
+    EXPECT_EQ(document.createdCount(), 3);
+    EXPECT_EQ(document.deletedCount(), 2);
+    const ComponentRecord& box = *document.component(1);
+    EXPECT_EQ(box.kind, K::CheckBox);
+    EXPECT_TRUE(box.deleted);
+    EXPECT_EQ(box.bounds, (Rect{0, 5, 64, 20}));
+    EXPECT_EQ(box.checked, "真");
+    EXPECT_EQ(box.name, "勾");
+    const ComponentRecord& label = *document.component(2);
+    EXPECT_TRUE(label.deleted);
+    EXPECT_TRUE(label.events.ticked(1));
+    EXPECT_FALSE(label.events.ticked(15));  // only a 1 ticks a row
+    const ComponentRecord& button = *document.component(3);
+    EXPECT_FALSE(button.deleted);
+    EXPECT_EQ(button.fontName, "宋体");
+    EXPECT_EQ(button.fontSize, 12);
+    const WindowRecord& window = document.window();
+    EXPECT_EQ(window.name, "主窗");
+    EXPECT_EQ(window.caption, "");
+    EXPECT_EQ(window.clientSize, (Size{107 - designFrame.width, 70 - designFrame.height}));
+    EXPECT_EQ(window.left, -3);
+    EXPECT_EQ(window.top, 2147483647);
+    EXPECT_EQ(window.resizable, "真");
+    // The next of a kind follows every one read, deleted ones included.
+    EXPECT_EQ(document.component(document.addComponent(K::CheckBox))->name, "复选框2");
 }
 
-TEST(DesignJson, WindowLeftClickIsNeverTicked)
+TEST(DesignFile, ReadingStartsFromAnEmptyDesign)
 {
-    LoadedDesign design;
-    ASSERT_EQ(loadDesignJson(R"({"window": {"events": [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]}})", design), "");
-    EXPECT_EQ(design.document.windowRecord.events[0], 0);
-    EXPECT_EQ(design.document.windowRecord.events[1], 1);
+    DesignDocument document;
+    document.addComponent(K::Button);
+    editWindow(document, [](WindowRecord& w) { w.caption = "旧"; });
+    ASSERT_EQ(readDesignFile(R"({"components": [{"kind": "按钮"}]})", document), "");
+    EXPECT_EQ(document.createdCount(), 1);
+    EXPECT_EQ(document.window(), initialWindow());
 }
 
-TEST(DesignJson, TextsKeepEveryCharacter)
+TEST(DesignFile, WindowLeftClickIsNeverTicked)
 {
-    LoadedDesign design;
-    ASSERT_EQ(loadDesignJson(bom + R"({"window": {"name": ")" + bom + R"(窗", "caption": "\ufeff标题"},
+    DesignDocument document;
+    ASSERT_EQ(readDesignFile(R"({"window": {"events": [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]}})", document), "");
+    EXPECT_FALSE(document.window().events.ticked(0));
+    EXPECT_TRUE(document.window().events.ticked(1));
+}
+
+TEST(DesignFile, TextsKeepEveryCharacter)
+{
+    DesignDocument document;
+    ASSERT_EQ(readDesignFile(bom + R"({"window": {"name": ")" + bom + R"(窗", "caption": "\ufeff标题"},
         "components": [{"kind": "标签", "caption": "\uFEFF按钮", "name": ")" + bom + R"(名"},
                        {"kind": "编辑框", "caption": "C:\\data\u0000\ud83d\ude00", "fontName": "\"F\"/\/"}]})",
-                             design),
+                             document),
               "");
-    EXPECT_EQ(design.document.windowName, bom + "窗");
-    EXPECT_EQ(design.host.designWindowCaption(), bom + "标题");
-    EXPECT_EQ(design.host.caption(design.host.findByTag("1")), bom + "按钮");
-    EXPECT_EQ(design.document.componentRecords[0].name, bom + "名");
-    EXPECT_EQ(design.host.caption(design.host.findByTag("2")), std::string("C:\\data\0😀", 12));
-    EXPECT_EQ(design.host.fontName(design.host.findByTag("2")), "\"F\"//");
-    const std::string program = generateProgram(design.document, design.host);
+    EXPECT_EQ(document.window().name, bom + "窗");
+    EXPECT_EQ(document.window().caption, bom + "标题");
+    EXPECT_EQ(document.component(1)->caption, bom + "按钮");
+    EXPECT_EQ(document.component(1)->name, bom + "名");
+    EXPECT_EQ(document.component(2)->caption, std::string("C:\\data\0😀", 12));
+    EXPECT_EQ(document.component(2)->fontName, "\"F\"//");
+    const std::string program = generateProgram(document);
     EXPECT_NE(program.find("self." + bom + "名_标题.set('" + bom + "按钮')"), std::string::npos);
     EXPECT_NE(program.find(".title('" + bom + "标题')"), std::string::npos);
 }
 
-TEST(DesignJson, IntegersTakeTheWholeSigned32BitRange)
+// The file takes any 32-bit integer; the design holds geometry to what the
+// window system shows, as it does for any edit.
+TEST(DesignFile, IntegersTakeTheWholeSigned32BitRange)
 {
-    LoadedDesign design;
-    ASSERT_EQ(loadDesignJson(R"({"components": [{"kind": "按钮", "left": -2147483648, "top": 2147483647,
-                                                   "width": -0, "events": [1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-7]}]})",
-                             design),
+    DesignDocument document;
+    ASSERT_EQ(readDesignFile(R"({"window": {"outerWidth": -2147483648, "outerHeight": 2147483647, "left": -2147483648},
+                                 "components": [{"kind": "按钮", "left": -2147483648, "top": 2147483647,
+                                                 "width": -0, "fontSize": -2147483648,
+                                                 "events": [1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-7]}]})",
+                             document),
               "");
-    EXPECT_EQ(design.host.bounds(design.host.findByTag("1")), (Rect{-2147483648, 2147483647, 0, 32}));
-    EXPECT_EQ(design.document.componentRecords[0].events[15], -7);
+    EXPECT_EQ(document.component(1)->bounds, (Rect{-32767, 32767, 0, 32}));
+    EXPECT_EQ(document.component(1)->fontSize, -2147483647 - 1);
+    EXPECT_FALSE(document.component(1)->events.ticked(15));
+    EXPECT_EQ(document.window().clientSize, (Size{0, 32767}));
+    EXPECT_EQ(document.window().left, -2147483647 - 1);
 }
 
 // Every rule of the format, each broken once. The message must start with
 // the field (or the place of a syntax error) and contain the problem.
-TEST(DesignJson, BadInputGivesOneLineNamingTheField)
+TEST(DesignFile, BadInputGivesOneLineNamingTheField)
 {
     const std::string events15 = "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
     const struct {
@@ -173,6 +211,33 @@ TEST(DesignJson, BadInputGivesOneLineNamingTheField)
         {R"({"components": [{"kind": "按钮", "events": [[0]]}]})", "components[0].events[0]", "expected a 32-bit"},
         {R"({"components": [{"kind": "按钮", "events": )" + events15 + ",4294967296]}]}",
          "components[0].events[15]", "got \"4294967296\""},
+        // The format: this tool's or an older one.
+        {R"({"format": 2, "window": {"title": "x"}})", "format", "2 is newer than this tool reads (1)"},
+        {R"({"window": {}, "format": 2147483647})", "format", "2147483647 is newer than this tool reads (1)"},
+        {R"({"format": 0})", "format", "0 is not a format number (1 and up)"},
+        {R"({"format": -1})", "format", "-1 is not a format number"},
+        {R"({"format": "1"})", "format", "expected a 32-bit integer"},
+        {R"({"format": 1.0})", "format", "expected a 32-bit integer, got \"1.0\""},
+        {R"({"format": 4294967296})", "format", "got \"4294967296\""},
+        {R"({"format": 1, "format": 1})", "input", "duplicate field \"format\""},
+        {R"({"window": {"format": 1}})", "window", "unknown field \"format\""},
+        {R"({"window": {"left": "3"}})", "window.left", "expected a 32-bit integer"},
+        {R"({"window": {"top": 2147483648}})", "window.top", "got \"2147483648\""},
+        // Deleted, or in older files visible: one of them.
+        {R"({"components": [{"kind": "按钮", "deleted": 0}]})", "components[0].deleted", "expected true or false"},
+        {R"({"components": [{"kind": "按钮"}, {"visible": true, "kind": "按钮", "deleted": false}]})",
+         "components[1].deleted", "not allowed together with \"visible\""},
+        {R"({"components": [{"deleted": true, "visible": false, "kind": "按钮"}]})", "components[0].visible",
+         "not allowed together with \"deleted\""},
+        // Names: no control character or line break, which would break out
+        // of the program line the name stands in.
+        {R"({"window": {"name": "a\nimport os"}})", "window.name", "holds a control character or line break"},
+        {R"({"components": [{"kind": "按钮"}, {"kind": "按钮"}, {"kind": "标签", "name": "x\r"}]})",
+         "components[2].name", "holds a control character or line break"},
+        {R"({"components": [{"name": "a\u2028b", "kind": "标签"}]})", "components[0].name", "line break"},
+        {R"({"components": [{"kind": "标签", "name": "a\u0085b"}]})", "components[0].name", "line break"},
+        {R"({"components": [{"kind": "标签", "name": "\u0000"}]})", "components[0].name", "line break"},
+        {R"({"components": [{"kind": "标签", "name": "a\u007f"}]})", "components[0].name", "line break"},
         // Keys: known, once, spelled exactly.
         {R"({"comp": []})", "input", "unknown field \"comp\""},
         {R"({"window": {"title": "x"}})", "window", "unknown field \"title\""},
@@ -214,7 +279,7 @@ TEST(DesignJson, BadInputGivesOneLineNamingTheField)
     }
 }
 
-TEST(DesignJson, EveryCutOfAGoodDesignIsRejected)
+TEST(DesignFile, EveryCutOfAGoodDesignIsRejected)
 {
     std::ifstream file(std::filesystem::path(QUILLFORM_GOLDEN_DIR) / "escaping.json", std::ios::binary);
     std::ostringstream text;
@@ -230,35 +295,8 @@ TEST(DesignJson, EveryCutOfAGoodDesignIsRejected)
     }
 }
 
-// What the reader hands on, before any design is built from it.
-TEST(DesignJsonReader, DeliversEachObjectsFieldsAsRead)
-{
-    std::vector<WindowFields> windows;
-    std::vector<ComponentFields> components;
-    const DesignFieldSink sink{[&](WindowFields&& w) { windows.push_back(std::move(w)); },
-                               [&](ComponentFields&& c) { components.push_back(std::move(c)); }};
-    ASSERT_EQ(readDesignJson(R"({"components": [{"kind": "复选框", "visible": false, "top": 5},
-                                                {"kind": "标签", "events": [0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,2]}],
-                                 "window": {"caption": "", "outerHeight": 70}})",
-                             sink),
-              "");
-    ASSERT_EQ(components.size(), 2u);
-    EXPECT_EQ(components[0].kind, ComponentKind::CheckBox);
-    EXPECT_EQ(components[0].visible, false);
-    EXPECT_EQ(components[0].top, 5);
-    EXPECT_FALSE(components[0].left || components[0].caption || components[0].events || components[0].checked);
-    EXPECT_EQ(components[1].kind, ComponentKind::Label);
-    ASSERT_TRUE(components[1].events);
-    EXPECT_EQ((*components[1].events)[1], 1);
-    EXPECT_EQ((*components[1].events)[15], 2);
-    ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows[0].caption, "");
-    EXPECT_EQ(windows[0].outerHeight, 70);
-    EXPECT_FALSE(windows[0].name || windows[0].outerWidth || windows[0].events);
-}
-
 // A stream is read in chunks; a place far into it is still found exactly.
-TEST(DesignJsonReader, StreamFindsTheLineAndColumnPastTheFirstChunks)
+TEST(DesignFile, StreamFindsTheLineAndColumnPastTheFirstChunks)
 {
     std::string json = "{\"components\": [\n";
     for (int i = 0; i < 5000; ++i)
@@ -272,22 +310,70 @@ TEST(DesignJsonReader, StreamFindsTheLineAndColumnPastTheFirstChunks)
         ASSERT_NE(file, nullptr);
         std::fwrite(input->data(), 1, input->size(), file);
         std::rewind(file);
-        int count = 0;
-        const std::string error =
-            readDesignJson(file, {[](WindowFields&&) {}, [&count](ComponentFields&&) { ++count; }});
+        DesignDocument document;
+        const std::string error = readDesignFile(file, document);
         std::fclose(file);
         if (input == &good) {
             EXPECT_EQ(error, "");
-            EXPECT_EQ(count, 5001);
+            EXPECT_EQ(document.createdCount(), 5001);
+            EXPECT_EQ(document.component(5000)->caption, "第4999个");
         } else {
             EXPECT_EQ(error.rfind("input at line 5002, column 32: not valid JSON (", 0), 0u) << error;
             EXPECT_NE(error.find("near \"ption\\\": \\\"第4999个\\\"},\\n  {\\\"kind\\\": \\\"标签\\\", "
                                  "\\\"caption\\\": \\\"尾\\\\d\\\"}]}\""),
                       std::string::npos)
                 << error;
-            EXPECT_EQ(error, readDesignJson(bad, {[](WindowFields&&) {}, [](ComponentFields&&) {}}));
+            EXPECT_EQ(error, loadError(bad));
         }
     }
+}
+
+// Whatever the bytes, reading ends in a design or in one line; a design read
+// from mangled bytes still generates and writes.
+TEST(DesignFile, MangledFilesGiveADesignOrOneLine)
+{
+    DesignDocument source;
+    editWindow(source, [](WindowRecord& w) {
+        w.caption = "标题\r\n\"q\"";
+        w.events.set(4, true);
+    });
+    for (const K kind : allComponentKinds)
+        addEdited(source, kind, [](ComponentRecord& r) {
+            r.caption = "it's \\ 😀\t";
+            r.events.set(0, true);
+            r.deleted = r.kind == K::Button;
+        });
+    const std::string text = designFileText(source);
+    const std::string_view alphabet = "{}[]\",:0-1e\\u\xff\x80 tfn";
+    std::mt19937 random(20261212);
+    const auto below = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    int read = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string bytes = text;
+        for (int edit = 0, edits = 1 + static_cast<int>(below(3)); edit < edits; ++edit) {
+            const std::size_t at = below(bytes.size() + 1);
+            switch (below(4)) {
+            case 0:
+                if (at < bytes.size())
+                    bytes[at] = static_cast<char>(random());
+                break;
+            case 1: bytes.erase(at, below(40)); break;
+            case 2: bytes.insert(at, 1, alphabet[below(alphabet.size())]); break;
+            default: bytes.insert(at, bytes.substr(below(bytes.size()), below(60))); break;
+            }
+        }
+        DesignDocument document;
+        const std::string error = readDesignFile(bytes, document);
+        EXPECT_EQ(error.find_first_of("\r\n"), std::string::npos) << bytes;
+        EXPECT_LT(error.size(), 400u);
+        if (error.empty()) {
+            ++read;
+            EXPECT_FALSE(generateProgram(document).empty());
+            DesignDocument again;
+            EXPECT_EQ(readDesignFile(designFileText(document), again), "");
+        }
+    }
+    EXPECT_GT(read, 0);  // some changes leave a good file: texts and numbers
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
-#include "tools/design_json_reader.h"
+#include "document/design_file_reader.h"
 
-#include "tools/json_input.h"
-#include "tools/message_text.h"
+#include "document/design_file_fields.h"
+#include "document/design_file_format.h"
+#include "document/json_input.h"
+#include "document/message_text.h"
+#include "document/names.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace {
 
@@ -17,9 +22,9 @@ enum class Expect { Object, Array, Text, Kind, Integer, Boolean, Events };
 
 // Every key the format knows, and where its value goes.
 enum class Field {
-    Window, Components,
+    Format, Window, Components,
     Name, Caption, OuterWidth, OuterHeight, Resizable, Events,
-    Kind, Visible, Left, Top, Width, Height, FontName, FontSize,
+    Kind, Deleted, Visible, Left, Top, Width, Height, FontName, FontSize,
     Alignment, InputMode, Multiline, ScrollBars, Disabled, Checked,
 };
 
@@ -30,6 +35,7 @@ struct Key {
 };
 
 constexpr Key rootKeys[] = {
+    {"format", Field::Format, Expect::Integer},
     {"window", Field::Window, Expect::Object},
     {"components", Field::Components, Expect::Array},
 };
@@ -39,6 +45,8 @@ constexpr Key windowKeys[] = {
     {"caption", Field::Caption, Expect::Text},
     {"outerWidth", Field::OuterWidth, Expect::Integer},
     {"outerHeight", Field::OuterHeight, Expect::Integer},
+    {"left", Field::Left, Expect::Integer},
+    {"top", Field::Top, Expect::Integer},
     {"resizable", Field::Resizable, Expect::Text},
     {"events", Field::Events, Expect::Events},
 };
@@ -46,6 +54,8 @@ constexpr Key windowKeys[] = {
 constexpr Key componentKeys[] = {
     {"kind", Field::Kind, Expect::Kind},
     {"name", Field::Name, Expect::Text},
+    {"deleted", Field::Deleted, Expect::Boolean},
+    // Older files said whether a component was shown rather than deleted.
     {"visible", Field::Visible, Expect::Boolean},
     {"caption", Field::Caption, Expect::Text},
     {"left", Field::Left, Expect::Integer},
@@ -106,7 +116,7 @@ std::string syntaxReason(std::string_view what)
 // message is then in error().
 class DesignSax {
 public:
-    DesignSax(const DesignFieldSink& sink, const JsonInput& input) : sink_(sink), input_(input) {}
+    DesignSax(DesignDocument& document, const JsonInput& input) : document_(document), input_(input) {}
 
     const std::string& error() const { return error_; }
 
@@ -117,7 +127,8 @@ public:
     {
         if (!inFields() || pending_->expect != Expect::Boolean)
             return wrongValue();
-        component_.visible = value;  // the only yes/no field
+        // The component's only yes/no fields, never both in one object.
+        component_.deleted = pending_->field == Field::Deleted ? value : !value;
         return true;
     }
 
@@ -144,6 +155,10 @@ public:
             return wrongValue();
         switch (pending_->expect) {
         case Expect::Text:
+            // A line break in a name would end its line of the program and
+            // make the rest of the name statements.
+            if (pending_->field == Field::Name && hasControlCharacter(value))
+                return fail(fieldPath(), "holds a control character or line break");
             textField() = std::move(value);
             return true;
         case Expect::Kind:
@@ -189,6 +204,9 @@ public:
             if (seen_ & (1u << i))
                 return fail(objectPath(), "duplicate field " + quotedExcerpt(key));
             seen_ |= 1u << i;
+            if (const std::optional<std::string_view> other = exclusivePartner(keys[i].field, keys))
+                return fail(objectPath() + "." + std::string(keys[i].spelling),
+                            "not allowed together with " + quotedExcerpt(*other));
             pending_ = &keys[i];
             return true;
         }
@@ -199,14 +217,14 @@ public:
     {
         switch (place_) {
         case Place::Window:
-            sink_.window(std::move(window_));
+            applyWindowFields(std::move(window_), document_);
             place_ = Place::Root;
             seen_ = rootSeen_;
             return true;
         case Place::Component:
             if (!kindSeen_)
                 return fail(objectPath() + ".kind", "missing");
-            sink_.component(std::move(component_));
+            addComponentFields(std::move(component_), document_);
             ++componentIndex_;
             place_ = Place::ComponentList;
             return true;
@@ -226,6 +244,7 @@ public:
         if (inFields() && pending_->expect == Expect::Events) {
             flagsOwner_ = place_;
             flagCount_ = 0;
+            flags_ = {};
             place_ = Place::Events;
             return true;
         }
@@ -313,15 +332,43 @@ private:
             if (!value)
                 return fail(fieldPath() + "[" + std::to_string(flagCount_) + "]",
                             std::string(expectation(Expect::Integer)) + ", got " + quotedExcerpt(text));
-            flags_[static_cast<std::size_t>(flagCount_++)] = *value;
+            flags_.set(flagCount_++, *value == 1);
             return true;
         }
+        if (place_ == Place::Root && pending_->field == Field::Format)
+            return format(value, text);
         if (!inFields() || pending_->expect != Expect::Integer)
             return wrongValue();
         if (!value)
             return fail(fieldPath(), std::string(expectation(Expect::Integer)) + ", got " + quotedExcerpt(text));
         integerField() = *value;
         return true;
+    }
+
+    // A format the reader knows: 1 up to its own.
+    bool format(std::optional<std::int32_t> value, std::string_view text)
+    {
+        if (!value)
+            return fail("format", std::string(expectation(Expect::Integer)) + ", got " + quotedExcerpt(text));
+        const std::string number = std::to_string(*value);
+        if (*value > designFileFormat)
+            return fail("format", number + " is newer than this tool reads (" + std::to_string(designFileFormat) + ")");
+        if (*value < 1)
+            return fail("format", number + " is not a format number (1 and up)");
+        return true;
+    }
+
+    // The key met before in the open object that the given one may not
+    // stand beside: an older file's "visible" and "deleted" say one thing.
+    std::optional<std::string_view> exclusivePartner(Field field, std::span<const Key> keys) const
+    {
+        const Field partner = field == Field::Deleted ? Field::Visible : Field::Deleted;
+        if (field != Field::Deleted && field != Field::Visible)
+            return std::nullopt;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i].field == partner && (seen_ & (1u << i)))
+                return keys[i].spelling;
+        return std::nullopt;
     }
 
     std::optional<std::string>& textField()
@@ -345,15 +392,15 @@ private:
         switch (pending_->field) {
         case Field::OuterWidth: return window_.outerWidth;
         case Field::OuterHeight: return window_.outerHeight;
-        case Field::Left: return component_.left;
-        case Field::Top: return component_.top;
+        case Field::Left: return place_ == Place::Window ? window_.left : component_.left;
+        case Field::Top: return place_ == Place::Window ? window_.top : component_.top;
         case Field::Width: return component_.width;
         case Field::Height: return component_.height;
         default: return component_.fontSize;
         }
     }
 
-    const DesignFieldSink& sink_;
+    DesignDocument& document_;
     const JsonInput& input_;
     std::string error_;
 
@@ -370,9 +417,10 @@ private:
     Place flagsOwner_ = Place::Window;
 };
 
-std::string read(JsonInput& input, const DesignFieldSink& sink)
+std::string read(JsonInput& input, DesignDocument& document)
 {
-    DesignSax sax(sink, input);
+    document.clear();
+    DesignSax sax(document, input);
     const bool parsed = Json::sax_parse(input.begin(), input.end(), &sax, Json::input_format_t::json, true, false);
     if (input.readFailed())
         return "input: could not be read";
@@ -383,14 +431,14 @@ std::string read(JsonInput& input, const DesignFieldSink& sink)
 
 }  // namespace
 
-std::string readDesignJson(std::string_view json, const DesignFieldSink& sink)
+std::string readDesignFile(std::string_view text, DesignDocument& document)
 {
-    JsonInput input(json);
-    return read(input, sink);
+    JsonInput input(text);
+    return read(input, document);
 }
 
-std::string readDesignJson(std::FILE* file, const DesignFieldSink& sink)
+std::string readDesignFile(std::FILE* file, DesignDocument& document)
 {
     JsonInput input(file);
-    return read(input, sink);
+    return read(input, document);
 }

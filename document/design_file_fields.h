@@ -1,22 +1,22 @@
 #pragma once
 
-#include "document/component_kind.h"
 #include "document/design_document.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
-// The fields of the design JSON as read, before anything is built from
-// them. An absent field stays empty; every present field has been checked
-// for its type and range, and its text is kept exactly, every character.
+// The fields of one object of a design file as read, before the design is
+// changed by them. An absent field stays empty; every present field has been
+// checked for its type and range, and its text is kept exactly.
 
 struct WindowFields {
     std::optional<std::string> name;
     std::optional<std::string> caption;
     std::optional<std::int32_t> outerWidth;
     std::optional<std::int32_t> outerHeight;
+    std::optional<std::int32_t> left;
+    std::optional<std::int32_t> top;
     std::optional<std::string> resizable;
     std::optional<EventFlags> events;
 };
@@ -24,7 +24,7 @@ struct WindowFields {
 struct ComponentFields {
     ComponentKind kind = ComponentKind::Label;  // always present: a component without one is an error
     std::optional<std::string> name;
-    std::optional<bool> visible;
+    std::optional<bool> deleted;  // also what an older file's "visible" said, turned round
     std::optional<std::string> caption;
     std::optional<std::int32_t> left;
     std::optional<std::int32_t> top;
@@ -41,9 +41,8 @@ struct ComponentFields {
     std::optional<EventFlags> events;
 };
 
-// Where the reader delivers what it has read: the window once its object is
-// closed, each component as soon as its object is closed, in array order.
-struct DesignFieldSink {
-    std::function<void(WindowFields&&)> window;
-    std::function<void(ComponentFields&&)> component;
-};
+// Changes the design as the fields say, through its mutators alone: the
+// window keeps what a field leaves out; a component is added as a fresh one
+// of its kind (the next number and default name) and then given the fields.
+void applyWindowFields(WindowFields&& fields, DesignDocument& document);
+void addComponentFields(ComponentFields&& fields, DesignDocument& document);
