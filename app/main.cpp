@@ -1,22 +1,23 @@
-// The tool's entry: the application, the Qt side of the program's life, and
-// the entry that runs it.
+// The tool's entry: the application, the one design, the main window, and
+// Qt's event loop until the main window is closed.
 
-#include "document/program_entry.h"
+#include "document/design_document.h"
 #include "shell/application_setup.h"
-#include "shell/program_host.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 
 int main()
 {
-    // The tool reads no command line; Qt gets only a program name, so it
-    // parses no options either.
+    // Qt gets only a program name, so it parses no options of its own.
     int argc = 1;
     char programName[] = "quillform";
     char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
     prepareApplication(application);
 
-    QtProgramHost host;
-    return runProgram(host);
+    DesignDocument document;
+    MainWindow window(document);
+    window.show();
+    return QApplication::exec();
 }

@@ -46,6 +46,9 @@ PointerHit MemoryHost::hitAt(Point screen) const
 
 void MemoryHost::pressAt(Point screen)
 {
+    // The pointer moves there first, as a hand on a mouse does.
+    if (!pointerAt_ || *pointerAt_ != screen)
+        moveTo(screen);
     const PointerReport report = reportAt(screen);
     if (report.hit.place == PointerHit::Place::Control) {
         const ControlRef control = controlOf(report.hit.number);
@@ -60,6 +63,7 @@ void MemoryHost::pressAt(Point screen)
 
 void MemoryHost::moveTo(Point screen)
 {
+    pointerAt_ = screen;
     if (input_)
         input_->pointerMoved(reportAt(screen));
 }
@@ -72,6 +76,8 @@ void MemoryHost::hold()
 
 void MemoryHost::releaseAt(Point screen)
 {
+    if (!pointerAt_ || *pointerAt_ != screen)
+        moveTo(screen);
     if (input_)
         input_->pointerReleased(reportAt(screen));
 }

@@ -7,6 +7,7 @@
 #include "host/input_reports.h"
 
 #include <array>
+#include <optional>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -62,8 +63,9 @@ public:
     void attachInput(DesignInput* input) { input_ = input; }
     // What lies at a screen point, as the Qt host finds it.
     PointerHit hitAt(Point screen) const;
-    // The left button pressed, the pointer moved, held, released there. A
-    // press moves the focus first, as a click does.
+    // The left button pressed, the pointer moved, held, released there. The
+    // pointer moves to a press or release first, and a press moves the
+    // focus before it is reported, as the toolkit does.
     void pressAt(Point screen);
     void moveTo(Point screen);
     void hold();
@@ -179,6 +181,7 @@ private:
     PointerReport reportAt(Point screen) const { return {screen, hitAt(screen)}; }
 
     DesignInput* input_ = nullptr;
+    std::optional<Point> pointerAt_;
     // A deque keeps addresses stable as it grows: a ControlRef points at the
     // element itself. Destroyed controls stay as tombstones.
     std::deque<MemoryControl> controls_;

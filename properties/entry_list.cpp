@@ -71,7 +71,8 @@ void EntryList::designCleared()
 {
     for (int index = size() - 1; index > 0; --index)
         selector_.removeItem(index);
-    numbers_.resize(std::min<std::size_t>(numbers_.size(), 1));
-    if (!numbers_.empty())
-        selector_.setItemText(0, entryText(initialWindow().name, std::nullopt));
+    if (numbers_.empty())
+        return;
+    numbers_.erase(numbers_.begin() + 1, numbers_.end());
+    selector_.setItemText(0, entryText(initialWindow().name, std::nullopt));
 }

@@ -30,6 +30,7 @@ void PageButton::paintEvent(QPaintEvent*)
     const ColourPair pair = currentPair();
     QPainter painter(this);
     painter.fillRect(rect(), pair.background);
-    painter.setPen(pair.text);
+    // A button with nothing to do shows it in a paler text.
+    painter.setPen(isEnabled() ? pair.text : pair.background.darker(125));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

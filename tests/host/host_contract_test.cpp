@@ -1,6 +1,7 @@
 // The host contract: one table of operations on the design host and what
-// they must show, run against the in-memory host and against the Qt host on
-// real widgets, so that the headless tests of the logic stand for the tool.
+// they must show, and one table of user actions and the reports they make,
+// both run against the in-memory host and against the Qt host on real
+// widgets, so that the headless tests of the logic stand for the tool.
 
 #include "host/memory_host.h"
 #include "tests/support/kind_names.h"
@@ -13,12 +14,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
+#include <QWindow>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 std::ostream& operator<<(std::ostream& out, const Rect& r)
 {
@@ -34,24 +39,116 @@ namespace {
 
 using K = ComponentKind;
 
+// Every report the host makes, one line each, with points taken relative to
+// the design window's client area so that both hosts read alike.
+class Recorder final : public DesignInput {
+public:
+    Point origin;
+    std::vector<std::string> lines;
+
+    void pointerPressed(const PointerReport& r) override { pointer("press", r); }
+    void pointerMoved(const PointerReport& r) override { pointer("move", r); }
+    void pointerHeld() override {}
+    void pointerReleased(const PointerReport& r) override { pointer("release", r); }
+    void keyChanged(const KeyReport& r) override
+    {
+        std::ostringstream line;
+        line << "key " << r.key << " state " << r.state << (r.modifierOrChord ? " chord" : "") << " focus "
+             << r.focusedControl << (r.editingText ? " editing" : "");
+        lines.push_back(line.str());
+    }
+    void focusChanged(std::int32_t number, bool focused) override
+    {
+        lines.push_back("focus " + std::to_string(number) + (focused ? " in" : " out"));
+    }
+
+private:
+    void pointer(const char* what, const PointerReport& r)
+    {
+        static const char* const places[] = {"elsewhere", "client", "control", "frame", "shape box"};
+        std::ostringstream line;
+        line << what << " at " << r.screen.x - origin.x << ',' << r.screen.y - origin.y << ' '
+             << places[static_cast<int>(r.hit.place)];
+        if (r.hit.place == PointerHit::Place::Control)
+            line << ' ' << r.hit.number;
+        if (r.hit.place != PointerHit::Place::Elsewhere && r.hit.place != PointerHit::Place::ShapeBox)
+            line << " local " << r.hit.local.x << ',' << r.hit.local.y;
+        if (r.hit.rightEdge)
+            line << " right";
+        if (r.hit.bottomEdge)
+            line << " bottom";
+        lines.push_back(line.str());
+    }
+};
+
 // A host with what the test does beside the roles: the user's side of the
 // widgets, and a count of the notifications the logic's writes raised.
 class HostUnderTest {
 public:
     virtual ~HostUnderTest() = default;
-    virtual DesignHost& host() = 0;
+    virtual DesignHost roles() = 0;
+    virtual HostProbe& probe() = 0;
     virtual void setSheetWidgetWidth(int width) = 0;
     // Change notifications from the selector, the sheet and the event list.
     virtual int notifications() const = 0;
+
+    // The user's hand, at points of the design window's client area (a
+    // frame point lies outside it).
+    virtual void click(Point client) = 0;
+    virtual void moveTo(Point client) = 0;
+    // A key typed (pressed and released) wherever the focus is.
+    virtual void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) = 0;
+    virtual void focusTextInput() = 0;
+
+    Recorder recorder;
 };
 
 class MemoryUnderTest final : public HostUnderTest {
 public:
-    DesignHost& host() override { return memory_; }
+    MemoryUnderTest()
+    {
+        memory_.attachInput(&recorder);
+        recorder.origin = memory_.designClientOrigin;
+    }
+    DesignHost roles() override { return memory_.roles(); }
+    HostProbe& probe() override { return memory_; }
     void setSheetWidgetWidth(int width) override { memory_.setSheetWidth(width); }
     int notifications() const override { return 0; }
 
+    void click(Point client) override
+    {
+        memory_.pressAt(screen(client));
+        memory_.releaseAt(screen(client));
+    }
+    void moveTo(Point client) override { memory_.moveTo(screen(client)); }
+    // As a keyboard types a chord: the modifiers go down first and up last.
+    void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) override
+    {
+        const int device = key == Qt::Key_Delete ? deviceKey::deleteKey : 0;
+        const bool chord = QtDesignInput::keyReportOf(key, modifiers, false, false).modifierOrChord;
+        int held = 0;
+        for (Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+            if (modifiers & modifier) {
+                memory_.pressKey(0, true, deviceState::pressed);
+                ++held;
+            }
+        memory_.pressKey(device, chord, deviceState::pressed);
+        memory_.pressKey(device, chord, deviceState::released);
+        for (; held > 0; --held)
+            memory_.pressKey(0, true, deviceState::released);
+    }
+    void focusTextInput() override
+    {
+        memory_.focusShapeBox();
+        memory_.editingText = true;
+    }
+
 private:
+    Point screen(Point client) const
+    {
+        return {memory_.designClientOrigin.x + client.x, memory_.designClientOrigin.y + client.y};
+    }
+
     MemoryHost memory_;
 };
 
@@ -66,40 +163,67 @@ public:
         QObject::connect(widgets_.sheet, &QTableWidget::cellChanged, count);
         QObject::connect(widgets_.eventList, &QTreeWidget::itemChanged, count);
         active_ = widgets_.showActive();
+        widgets_.host->connectInput(recorder);
+        widgets_.host->startInput();
+        const QPoint origin = widgets_.client->mapToGlobal(QPoint(0, 0));
+        recorder.origin = {origin.x(), origin.y()};
     }
     bool active() const { return active_; }
-    DesignHost& host() override { return *widgets_.host; }
+    DesignHost roles() override { return widgets_.host->roles(); }
+    HostProbe& probe() override { return *widgets_.host; }
     void setSheetWidgetWidth(int width) override { widgets_.sheet->resize(width, widgets_.sheet->height()); }
     int notifications() const override { return notifications_; }
 
+    // Through the main window's window, as real input arrives.
+    void click(Point client) override
+    {
+        const QPoint at = inWindow(client);
+        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    void moveTo(Point client) override { QTest::mouseMove(window(), inWindow(client)); }
+    void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) override { QTest::keyClick(window(), key, modifiers); }
+    void focusTextInput() override { widgets_.textInput->setFocus(); }
+
+    QtTestWidgets& widgets() { return widgets_; }
+
 private:
+    QWindow* window() const { return widgets_.mainWindow->windowHandle(); }
+    QPoint inWindow(Point client) const
+    {
+        return widgets_.mainWindow->mapFromGlobal(widgets_.client->mapToGlobal(QPoint(client.x, client.y)));
+    }
+
     QtTestWidgets widgets_;
     int notifications_ = 0;
     bool active_ = false;
 };
 
-// --- the table ------------------------------------------------------------------
+// --- what a fresh control of each kind starts as -------------------------------
 
-// The templates every case starts with, as the design window is loaded.
-struct TemplateShape {
+struct Shape {
     ComponentKind kind;
     const char* caption;
     Size size;
 };
-constexpr std::array<TemplateShape, componentKindCount> templates = {{
-    {K::Label, "标签", {72, 20}},
-    {K::EditBox, "*", {120, 20}},
-    {K::Button, "按钮", {88, 32}},
-    {K::RadioButton, "单选框", {64, 20}},
-    {K::CheckBox, "复选框", {64, 20}},
-}};
+constexpr Shape shapes[] = {
+    {K::Label, "标签", {72, 20}},       {K::EditBox, "*", {120, 20}},      {K::Button, "按钮", {88, 32}},
+    {K::RadioButton, "单选框", {64, 20}}, {K::CheckBox, "复选框", {64, 20}},
+};
 
-// A visible copy of the kind's template.
-ControlRef shown(DesignHost& h, ComponentKind kind)
+// A visible control of the kind, tagged and placed, showing its fresh widget.
+ControlRef shown(HostUnderTest& t, ComponentKind kind, std::int32_t number = 0, Rect at = {})
 {
-    const ControlRef control = h.copyTemplate(kind);
-    h.setVisible(control, true);
-    return control;
+    DesignControls& c = t.roles().controls;
+    const ControlRef made = c.createControl(kind);
+    const Shape& shape = shapes[kindIndex(kind)];
+    if (number)
+        c.setTag(made, number);
+    c.move(made, at.width ? at : Rect{0, 0, shape.size.width, shape.size.height});
+    c.setCaption(made, shape.caption);
+    c.setFont(made, "微软雅黑", 9);
+    c.setVisible(made, true);
+    return made;
 }
 
 struct ContractCase {
@@ -108,43 +232,31 @@ struct ContractCase {
 };
 
 const ContractCase contractCases[] = {
-    {"CopyOfATemplate",
+    {"NewControls",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         for (const TemplateShape& shape : templates) {
-             const ControlRef c = h.copyTemplate(shape.kind);
+         DesignControls& c = t.roles().controls;
+         HostProbe& p = t.probe();
+         for (const Shape& shape : shapes) {
+             const ControlRef made = c.createControl(shape.kind);
              const std::string kind = kindTitle(shape.kind);
-             ASSERT_TRUE(c) << kind;
-             EXPECT_EQ(h.kindOf(c), shape.kind) << kind;
-             EXPECT_EQ(h.caption(c), shape.caption) << kind;
-             EXPECT_EQ(h.bounds(c), (Rect{0, 0, shape.size.width, shape.size.height})) << kind;
-             EXPECT_EQ(h.fontName(c), "微软雅黑") << kind;
-             EXPECT_EQ(h.fontSize(c), 9) << kind;
-             EXPECT_FALSE(h.isVisible(c)) << kind;
-             EXPECT_EQ(h.tag(c), "") << kind;
-             EXPECT_TRUE(h.isEnabled(c)) << kind;
-             EXPECT_FALSE(h.isChecked(c)) << kind;
-             EXPECT_FALSE(h.isMultiline(c)) << kind;
-             EXPECT_FALSE(h.isPassword(c)) << kind;
-             EXPECT_FALSE(h.hasWhiteBackground(c)) << kind;
-             EXPECT_EQ(h.labelBorder(c), LabelBorder::None) << kind;
-             EXPECT_EQ(h.scrollBars(c), ScrollBarSetting::None) << kind;
-             EXPECT_EQ(h.alignment(c), TextAlignment::Left) << kind;
-             EXPECT_EQ(h.inputMode(c), InputMode::Normal) << kind;
-             // Every copy is a control of its own.
-             EXPECT_FALSE(h.copyTemplate(shape.kind) == c) << kind;
+             ASSERT_TRUE(made) << kind;
+             EXPECT_EQ(p.kindOf(made), shape.kind) << kind;
+             EXPECT_FALSE(p.isVisible(made)) << kind;
+             EXPECT_FALSE(p.isChecked(made)) << kind;
+             EXPECT_FALSE(p.isMultiline(made)) << kind;
+             EXPECT_FALSE(p.hasWhiteBackground(made)) << kind;
+             EXPECT_EQ(p.labelBorder(made), LabelBorder::None) << kind;
+             EXPECT_EQ(p.scrollBars(made), ScrollBarSetting::None) << kind;
+             EXPECT_EQ(p.alignment(made), TextAlignment::Left) << kind;
+             EXPECT_EQ(p.inputMode(made), InputMode::Normal) << kind;
+             // Every control is one of its own.
+             EXPECT_FALSE(c.createControl(shape.kind) == made) << kind;
          }
-         h.createTemplate(K::Button, "确定", {100, 40}, "宋体", 12);
-         const ControlRef c = h.copyTemplate(K::Button);
-         EXPECT_EQ(h.caption(c), "确定");
-         EXPECT_EQ(h.bounds(c), (Rect{0, 0, 100, 40}));
-         EXPECT_EQ(h.fontName(c), "宋体");
-         EXPECT_EQ(h.fontSize(c), 12);
+         EXPECT_EQ(p.controlCount(), 10);
      }},
     {"MoveHoldsTheWindowSystemsRange",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         const ControlRef c = shown(h, K::Button);
+         const ControlRef made = shown(t, K::Button);
          const struct {
              Rect asked;
              Rect held;
@@ -156,445 +268,485 @@ const ContractCase contractCases[] = {
              {{-2147483647 - 1, 2147483647, -1, 2147483647}, {-32767, 32767, 0, 32767}},
          };
          for (const auto& m : moves) {
-             h.move(c, m.asked);
-             EXPECT_EQ(h.bounds(c), m.held) << m.asked;
+             t.roles().controls.move(made, m.asked);
+             EXPECT_EQ(t.probe().bounds(made), m.held) << m.asked;
          }
      }},
-    {"Tags",
+    {"TagsFindControlsUntilDestroyed",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         const ControlRef a = h.copyTemplate(K::Label);
-         const ControlRef b = h.copyTemplate(K::EditBox);
-         h.setTag(a, "7");
-         h.setTag(b, "8");
-         EXPECT_EQ(h.tag(a), "7");
-         EXPECT_EQ(h.findByTag("7"), a);
-         EXPECT_EQ(h.findByTag("8"), b);
-         EXPECT_FALSE(h.findByTag("9"));
-         EXPECT_FALSE(h.findByTag("07"));
-         h.setTag(a, "9");
-         EXPECT_FALSE(h.findByTag("7"));
-         EXPECT_EQ(h.findByTag("9"), a);
-         // A hidden control keeps its tag.
-         h.setVisible(b, false);
-         EXPECT_EQ(h.findByTag("8"), b);
-         // Multi-line and back: still found by its tag.
-         h.setMultiline(b, true);
-         EXPECT_EQ(h.findByTag("8"), b);
+         DesignControls& c = t.roles().controls;
+         HostProbe& p = t.probe();
+         const ControlRef a = shown(t, K::Label, 7);
+         const ControlRef b = shown(t, K::EditBox, 8);
+         EXPECT_EQ(p.controlOf(7), a);
+         EXPECT_EQ(p.controlOf(8), b);
+         EXPECT_FALSE(p.controlOf(9));
+         c.setTag(a, 9);
+         EXPECT_FALSE(p.controlOf(7));
+         EXPECT_EQ(p.controlOf(9), a);
+         // Hidden, or multi-line and back: still found.
+         c.setVisible(b, false);
+         c.setMultiline(b, true);
+         EXPECT_EQ(p.controlOf(8), b);
+         c.destroyControl(b);
+         EXPECT_FALSE(p.controlOf(8));
+         EXPECT_EQ(p.controlCount(), 1);
      }},
     {"Focus",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         const ControlRef a = shown(h, K::Button);
-         const ControlRef b = shown(h, K::EditBox);
-         h.move(b, {0, 40, 120, 20});
-         h.focus(a);
-         EXPECT_TRUE(h.hasFocus(a));
-         EXPECT_FALSE(h.hasFocus(b));
-         EXPECT_FALSE(h.shapeBoxHasFocus());
-         h.focus(b);
-         EXPECT_FALSE(h.hasFocus(a));
-         EXPECT_TRUE(h.hasFocus(b));
-         h.setMultiline(b, true);
-         EXPECT_TRUE(h.hasFocus(b));
-         h.focusShapeBox();
-         EXPECT_TRUE(h.shapeBoxHasFocus());
-         EXPECT_FALSE(h.hasFocus(a));
-         EXPECT_FALSE(h.hasFocus(b));
-         h.focus(a);
-         EXPECT_FALSE(h.shapeBoxHasFocus());
-         EXPECT_TRUE(h.hasFocus(a));
-
-         // Hidden and disabled controls do not take the focus, not even later.
-         const ControlRef hidden = h.copyTemplate(K::CheckBox);
-         h.focus(hidden);
-         EXPECT_FALSE(h.hasFocus(hidden));
-         EXPECT_TRUE(h.hasFocus(a));
-         h.setVisible(hidden, true);
-         EXPECT_FALSE(h.hasFocus(hidden));
-         const ControlRef disabled = shown(h, K::RadioButton);
-         h.setEnabled(disabled, false);
-         EXPECT_FALSE(h.isEnabled(disabled));
-         h.focus(disabled);
-         EXPECT_FALSE(h.hasFocus(disabled));
-         EXPECT_TRUE(h.hasFocus(a));
-
+         DesignControls& c = t.roles().controls;
+         HostProbe& p = t.probe();
+         const ControlRef a = shown(t, K::Button, 1);
+         const ControlRef b = shown(t, K::EditBox, 2, {0, 40, 120, 20});
+         c.focus(a);
+         EXPECT_TRUE(p.hasFocus(a));
+         EXPECT_FALSE(p.shapeBoxHasFocus());
+         c.focus(b);
+         EXPECT_FALSE(p.hasFocus(a));
+         EXPECT_TRUE(p.hasFocus(b));
+         c.setMultiline(b, true);
+         EXPECT_TRUE(p.hasFocus(b));
+         c.focusShapeBox();
+         EXPECT_TRUE(p.shapeBoxHasFocus());
+         EXPECT_FALSE(p.hasFocus(b));
+         c.focus(a);
+         EXPECT_FALSE(p.shapeBoxHasFocus());
+         // A hidden control does not take the focus, not even later.
+         const ControlRef hidden = c.createControl(K::CheckBox);
+         c.focus(hidden);
+         EXPECT_FALSE(p.hasFocus(hidden));
+         EXPECT_TRUE(p.hasFocus(a));
+         c.setVisible(hidden, true);
+         EXPECT_FALSE(p.hasFocus(hidden));
          // Hiding the focused control takes the focus from it.
-         h.setVisible(a, false);
-         EXPECT_FALSE(h.hasFocus(a));
-     }},
-    {"Visibility",
-     [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         for (const TemplateShape& shape : templates) {
-             const ControlRef c = h.copyTemplate(shape.kind);
-             h.setVisible(c, true);
-             EXPECT_TRUE(h.isVisible(c)) << kindTitle(shape.kind);
-             h.setVisible(c, false);
-             EXPECT_FALSE(h.isVisible(c)) << kindTitle(shape.kind);
-         }
+         c.setVisible(a, false);
+         EXPECT_FALSE(p.hasFocus(a));
      }},
     {"LabelBorderOnlyOnLabels",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         for (const TemplateShape& shape : templates) {
-             const ControlRef c = shown(h, shape.kind);
-             h.setLabelBorder(c, LabelBorder::SingleLine);
-             EXPECT_EQ(h.labelBorder(c), shape.kind == K::Label ? LabelBorder::SingleLine : LabelBorder::None)
+         for (const Shape& shape : shapes) {
+             const ControlRef made = shown(t, shape.kind);
+             t.roles().controls.setLabelBorder(made, LabelBorder::SingleLine);
+             EXPECT_EQ(t.probe().labelBorder(made), shape.kind == K::Label ? LabelBorder::SingleLine : LabelBorder::None)
                  << kindTitle(shape.kind);
-             h.setLabelBorder(c, LabelBorder::None);
-             EXPECT_EQ(h.labelBorder(c), LabelBorder::None) << kindTitle(shape.kind);
+             t.roles().controls.setLabelBorder(made, LabelBorder::None);
+             EXPECT_EQ(t.probe().labelBorder(made), LabelBorder::None) << kindTitle(shape.kind);
          }
      }},
     {"WhiteBackground",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         for (const TemplateShape& shape : templates) {
-             const ControlRef c = shown(h, shape.kind);
-             h.setWhiteBackground(c, true);
-             EXPECT_TRUE(h.hasWhiteBackground(c)) << kindTitle(shape.kind);
-             h.setWhiteBackground(c, false);
-             EXPECT_FALSE(h.hasWhiteBackground(c)) << kindTitle(shape.kind);
+         for (const Shape& shape : shapes) {
+             const ControlRef made = shown(t, shape.kind);
+             t.roles().controls.setWhiteBackground(made, true);
+             EXPECT_TRUE(t.probe().hasWhiteBackground(made)) << kindTitle(shape.kind);
+             t.roles().controls.setWhiteBackground(made, false);
+             EXPECT_FALSE(t.probe().hasWhiteBackground(made)) << kindTitle(shape.kind);
          }
      }},
     {"CheckedOnlyForRadioAndCheckBoxes",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         for (const TemplateShape& shape : templates) {
-             const ControlRef c = shown(h, shape.kind);
+         for (const Shape& shape : shapes) {
+             const ControlRef made = shown(t, shape.kind);
              const bool checkable = shape.kind == K::RadioButton || shape.kind == K::CheckBox;
-             h.setChecked(c, true);
-             EXPECT_EQ(h.isChecked(c), checkable) << kindTitle(shape.kind);
-             h.setChecked(c, false);
-             EXPECT_FALSE(h.isChecked(c)) << kindTitle(shape.kind);
+             t.roles().controls.setChecked(made, true);
+             EXPECT_EQ(t.probe().isChecked(made), checkable) << kindTitle(shape.kind);
+             t.roles().controls.setChecked(made, false);
+             EXPECT_FALSE(t.probe().isChecked(made)) << kindTitle(shape.kind);
          }
          // Radio buttons are not grouped by the toolkit.
-         const ControlRef a = shown(h, K::RadioButton);
-         const ControlRef b = shown(h, K::RadioButton);
-         h.setChecked(a, true);
-         h.setChecked(b, true);
-         EXPECT_TRUE(h.isChecked(a));
-         EXPECT_TRUE(h.isChecked(b));
+         const ControlRef a = shown(t, K::RadioButton);
+         const ControlRef b = shown(t, K::RadioButton);
+         t.roles().controls.setChecked(a, true);
+         t.roles().controls.setChecked(b, true);
+         EXPECT_TRUE(t.probe().isChecked(a));
+         EXPECT_TRUE(t.probe().isChecked(b));
      }},
     {"MultilineKeepsTheControlAndItsContent",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         const ControlRef box = shown(h, K::EditBox);
-         h.setTag(box, "3");
-         h.setCaption(box, "第一行");
-         h.setMultiline(box, true);
-         EXPECT_TRUE(h.isMultiline(box));
-         EXPECT_EQ(h.findByTag("3"), box);
-         EXPECT_EQ(h.caption(box), "第一行");
-         EXPECT_EQ(h.kindOf(box), K::EditBox);
-         h.setCaption(box, "甲\n乙");
-         h.setMultiline(box, false);
-         EXPECT_FALSE(h.isMultiline(box));
-         EXPECT_EQ(h.caption(box), "甲\n乙");
-         h.setMultiline(box, true);
-         EXPECT_EQ(h.caption(box), "甲\n乙");
+         DesignControls& c = t.roles().controls;
+         HostProbe& p = t.probe();
+         const ControlRef box = shown(t, K::EditBox, 3);
+         c.setCaption(box, "第一行");
+         c.setMultiline(box, true);
+         EXPECT_TRUE(p.isMultiline(box));
+         EXPECT_EQ(p.controlOf(3), box);
+         EXPECT_EQ(p.caption(box), "第一行");
+         c.setCaption(box, "甲\n乙");
+         c.setMultiline(box, false);
+         EXPECT_FALSE(p.isMultiline(box));
+         EXPECT_EQ(p.caption(box), "甲\n乙");
+         c.setMultiline(box, true);
+         EXPECT_EQ(p.caption(box), "甲\n乙");
          // Other kinds stay single-line.
-         const ControlRef label = shown(h, K::Label);
-         h.setMultiline(label, true);
-         EXPECT_FALSE(h.isMultiline(label));
+         const ControlRef label = shown(t, K::Label);
+         c.setMultiline(label, true);
+         EXPECT_FALSE(p.isMultiline(label));
      }},
     {"ScrollBars",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         const ControlRef box = shown(h, K::EditBox);
-         h.setMultiline(box, true);
+         const ControlRef box = shown(t, K::EditBox);
+         t.roles().controls.setMultiline(box, true);
          for (ScrollBarSetting s : {ScrollBarSetting::Vertical, ScrollBarSetting::Horizontal, ScrollBarSetting::Both,
                                     ScrollBarSetting::None}) {
-             h.setScrollBars(box, s);
-             EXPECT_EQ(h.scrollBars(box), s) << static_cast<int>(s);
+             t.roles().controls.setScrollBars(box, s);
+             EXPECT_EQ(t.probe().scrollBars(box), s) << static_cast<int>(s);
          }
-         const ControlRef label = shown(h, K::Label);
-         h.setScrollBars(label, ScrollBarSetting::Both);
-         EXPECT_EQ(h.scrollBars(label), ScrollBarSetting::None);
+         const ControlRef label = shown(t, K::Label);
+         t.roles().controls.setScrollBars(label, ScrollBarSetting::Both);
+         EXPECT_EQ(t.probe().scrollBars(label), ScrollBarSetting::None);
      }},
     {"AlignmentOfLabelsAndEditBoxes",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         for (const TemplateShape& shape : templates) {
-             const ControlRef c = shown(h, shape.kind);
+         for (const Shape& shape : shapes) {
+             const ControlRef made = shown(t, shape.kind);
              const bool aligns = shape.kind == K::Label || shape.kind == K::EditBox;
              for (TextAlignment a : {TextAlignment::Center, TextAlignment::Right, TextAlignment::Left}) {
-                 h.setAlignment(c, a);
-                 EXPECT_EQ(h.alignment(c), aligns ? a : TextAlignment::Left)
+                 t.roles().controls.setAlignment(made, a);
+                 EXPECT_EQ(t.probe().alignment(made), aligns ? a : TextAlignment::Left)
                      << kindTitle(shape.kind) << ' ' << static_cast<int>(a);
              }
          }
-         const ControlRef box = shown(h, K::EditBox);
-         h.setAlignment(box, TextAlignment::Right);
-         h.setMultiline(box, true);
-         EXPECT_EQ(h.alignment(box), TextAlignment::Right);
-         h.setMultiline(box, false);
-         EXPECT_EQ(h.alignment(box), TextAlignment::Right);
+         const ControlRef box = shown(t, K::EditBox);
+         t.roles().controls.setAlignment(box, TextAlignment::Right);
+         t.roles().controls.setMultiline(box, true);
+         EXPECT_EQ(t.probe().alignment(box), TextAlignment::Right);
+         t.roles().controls.setMultiline(box, false);
+         EXPECT_EQ(t.probe().alignment(box), TextAlignment::Right);
      }},
     {"InputModeOfEditBoxes",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         const ControlRef box = shown(h, K::EditBox);
+         const ControlRef box = shown(t, K::EditBox);
          for (InputMode m : {InputMode::Password, InputMode::ReadOnly, InputMode::Normal, InputMode::Password}) {
-             h.setInputMode(box, m);
-             EXPECT_EQ(h.inputMode(box), m) << static_cast<int>(m);
-             EXPECT_EQ(h.isPassword(box), m == InputMode::Password) << static_cast<int>(m);
+             t.roles().controls.setInputMode(box, m);
+             EXPECT_EQ(t.probe().inputMode(box), m) << static_cast<int>(m);
          }
-         h.setMultiline(box, true);
-         EXPECT_EQ(h.inputMode(box), InputMode::Password);
-         const ControlRef label = shown(h, K::Label);
-         h.setInputMode(label, InputMode::Password);
-         EXPECT_EQ(h.inputMode(label), InputMode::Normal);
-         EXPECT_FALSE(h.isPassword(label));
+         t.roles().controls.setMultiline(box, true);
+         EXPECT_EQ(t.probe().inputMode(box), InputMode::Password);
+         const ControlRef label = shown(t, K::Label);
+         t.roles().controls.setInputMode(label, InputMode::Password);
+         EXPECT_EQ(t.probe().inputMode(label), InputMode::Normal);
      }},
     {"CaptionsAndFonts",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         for (const TemplateShape& shape : templates) {
-             const ControlRef c = shown(h, shape.kind);
-             h.setCaption(c, "你好 'x'");
-             EXPECT_EQ(h.caption(c), "你好 'x'") << kindTitle(shape.kind);
+         for (const Shape& shape : shapes) {
+             const ControlRef made = shown(t, shape.kind);
+             t.roles().controls.setCaption(made, "你好 'x'");
+             EXPECT_EQ(t.probe().caption(made), "你好 'x'") << kindTitle(shape.kind);
              // The size given is reported, however large.
-             h.setFont(c, "宋体", 100000);
-             EXPECT_EQ(h.fontName(c), "宋体") << kindTitle(shape.kind);
-             EXPECT_EQ(h.fontSize(c), 100000) << kindTitle(shape.kind);
+             t.roles().controls.setFont(made, "宋体", 100000);
+             EXPECT_EQ(t.probe().fontName(made), "宋体") << kindTitle(shape.kind);
+             EXPECT_EQ(t.probe().fontSize(made), 100000) << kindTitle(shape.kind);
          }
      }},
     {"SelectorItems",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         EXPECT_EQ(h.itemCount(), 0);
-         EXPECT_EQ(h.currentIndex(), -1);
+         SelectorRole& s = t.roles().selector;
+         HostProbe& p = t.probe();
+         EXPECT_EQ(p.itemCount(), 0);
+         EXPECT_EQ(p.currentIndex(), -1);
          // The first item becomes current, as in a combo box.
-         h.addItem("启动窗口 (窗口)", 0, std::nullopt);
-         EXPECT_EQ(h.currentIndex(), 0);
-         h.addItem("标签1 (标签)", 1, K::Label);
-         h.addItem("按钮1 (按钮)", 2, K::Button);
-         h.addItem("复选框1 (复选框)", 3, K::CheckBox);
-         h.addItem("编辑框1 (编辑框)", 4, K::EditBox);
-         EXPECT_EQ(h.itemCount(), 5);
-         EXPECT_EQ(h.currentIndex(), 0);
-         EXPECT_EQ(h.itemText(2), "按钮1 (按钮)");
-         EXPECT_EQ(h.itemValue(2), 2);
-         EXPECT_EQ(h.itemKind(2), K::Button);
-         EXPECT_EQ(h.itemKind(0), std::nullopt);
-         EXPECT_EQ(h.itemText(9), "");
-         EXPECT_EQ(h.itemValue(9), 0);
-         EXPECT_EQ(h.itemKind(9), std::nullopt);
-
-         h.setCurrentIndex(2);
-         EXPECT_EQ(h.currentIndex(), 2);
-         h.setItemText(2, "确定 (按钮)");
-         EXPECT_EQ(h.itemText(2), "确定 (按钮)");
-         EXPECT_EQ(h.itemKind(2), K::Button);
-         h.setItemText(9, "x");
-         EXPECT_EQ(h.itemCount(), 5);
-
-         // Removing an item before the current one keeps the same entry current.
-         h.removeItem(1);
-         EXPECT_EQ(h.currentIndex(), 1);
-         EXPECT_EQ(h.itemValue(1), 2);
-         // Removing the current one: the next item takes its place.
-         h.removeItem(1);
-         EXPECT_EQ(h.currentIndex(), 1);
-         EXPECT_EQ(h.itemValue(1), 3);
-         // Removing the current last item: the one before it.
-         h.setCurrentIndex(2);
-         h.removeItem(2);
-         EXPECT_EQ(h.currentIndex(), 1);
-         // Removing after the current one changes nothing.
-         h.addItem("单选框1 (单选框)", 5, K::RadioButton);
-         h.setCurrentIndex(0);
-         h.removeItem(2);
-         EXPECT_EQ(h.currentIndex(), 0);
-         h.removeItem(7);
-         EXPECT_EQ(h.itemCount(), 2);
-
-         h.setCurrentIndex(9);
-         EXPECT_EQ(h.currentIndex(), -1);
-         h.setCurrentIndex(1);
-         EXPECT_EQ(h.currentIndex(), 1);
-         h.setCurrentIndex(-1);
-         EXPECT_EQ(h.currentIndex(), -1);
+         s.insertItem(0, "启动窗口 (窗口)");
+         EXPECT_EQ(p.currentIndex(), 0);
+         s.insertItem(1, "标签1 (标签)");
+         s.insertItem(2, "复选框1 (复选框)");
+         // An item put back in its place.
+         s.insertItem(2, "按钮1 (按钮)");
+         EXPECT_EQ(p.itemCount(), 4);
+         EXPECT_EQ(p.itemText(2), "按钮1 (按钮)");
+         EXPECT_EQ(p.itemText(3), "复选框1 (复选框)");
+         EXPECT_EQ(p.itemText(9), "");
+         s.setCurrentIndex(2);
+         s.setItemText(2, "确定 (按钮)");
+         EXPECT_EQ(p.itemText(2), "确定 (按钮)");
+         EXPECT_EQ(p.currentIndex(), 2);
+         // An item inserted or removed before the current one keeps it current.
+         s.insertItem(1, "编辑框1 (编辑框)");
+         EXPECT_EQ(p.currentIndex(), 3);
+         s.removeItem(1);
+         EXPECT_EQ(p.currentIndex(), 2);
+         s.removeItem(7);
+         EXPECT_EQ(p.itemCount(), 4);
+         s.setCurrentIndex(0);
+         EXPECT_EQ(p.currentIndex(), 0);
+         s.setCurrentIndex(-1);
+         EXPECT_EQ(p.currentIndex(), -1);
      }},
     {"SheetCells",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
+         SheetRole& s = t.roles().sheet;
+         HostProbe& p = t.probe();
          t.setSheetWidgetWidth(179);
-         EXPECT_EQ(h.sheetWidth(), 179);
-         h.setSheetSize(4, 2);
-         EXPECT_EQ(h.sheetRowCount(), 4);
-         h.setCell(0, 0, "属性");
-         h.setCell(3, 1, "真");
-         EXPECT_EQ(h.cell(0, 0), "属性");
-         EXPECT_EQ(h.cell(3, 1), "真");
-         EXPECT_EQ(h.cell(2, 1), "");
-         h.setCell(4, 0, "outside");
-         h.setCell(0, 2, "outside");
-         h.setCell(-1, 0, "outside");
-         EXPECT_EQ(h.cell(4, 0), "");
-         EXPECT_EQ(h.cell(0, 2), "");
-         EXPECT_EQ(h.sheetRowCount(), 4);
+         EXPECT_EQ(s.sheetWidth(), 179);
+         s.setSheetRowCount(4);
+         EXPECT_EQ(p.sheetRowCount(), 4);
+         s.setCell(0, 0, "属性");
+         s.setCell(3, 1, "真");
+         EXPECT_EQ(s.cell(0, 0), "属性");
+         EXPECT_EQ(s.cell(3, 1), "真");
+         EXPECT_EQ(s.cell(2, 1), "");
+         s.setCell(4, 0, "outside");
+         s.setCell(0, 2, "outside");
+         s.setCell(-1, 0, "outside");
+         EXPECT_EQ(s.cell(4, 0), "");
+         EXPECT_EQ(s.cell(0, 2), "");
+         EXPECT_EQ(p.sheetRowCount(), 4);
          // Rows cut off lose their cells; rows kept keep them.
-         h.setSheetSize(2, 2);
-         h.setSheetSize(4, 2);
-         EXPECT_EQ(h.cell(3, 1), "");
-         EXPECT_EQ(h.cell(0, 0), "属性");
-         h.setSheetSize(-3, 2);
-         EXPECT_EQ(h.sheetRowCount(), 0);
-
-         h.setSheetSize(8, 2);
-         h.setColumnWidth(0, 60);
-         h.setColumnWidth(1, 116);
-         EXPECT_EQ(h.columnWidth(0), 60);
-         EXPECT_EQ(h.columnWidth(1), 116);
-         h.setColumnWidth(1, -4);
-         EXPECT_EQ(h.columnWidth(1), 0);
-         t.setSheetWidgetWidth(300);
-         EXPECT_EQ(h.sheetWidth(), 300);
+         s.setSheetRowCount(2);
+         s.setSheetRowCount(4);
+         EXPECT_EQ(s.cell(3, 1), "");
+         EXPECT_EQ(s.cell(0, 0), "属性");
+         s.setSheetRowCount(-3);
+         EXPECT_EQ(p.sheetRowCount(), 0);
+         s.setSheetRowCount(8);
+         s.setColumnWidth(0, 60);
+         s.setColumnWidth(1, 116);
+         EXPECT_EQ(p.columnWidth(0), 60);
+         EXPECT_EQ(p.columnWidth(1), 116);
+         s.setColumnWidth(1, -4);
+         EXPECT_EQ(p.columnWidth(1), 0);
      }},
     {"EventListTicks",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         for (int row = 0; row < 16; ++row)
-             EXPECT_FALSE(h.isRowTicked(row)) << row;
-         h.setRowTicked(0, true);
-         h.setRowTicked(15, true);
-         h.setRowTicked(16, true);
-         h.setRowTicked(-1, true);
-         EXPECT_TRUE(h.isRowTicked(0));
-         EXPECT_TRUE(h.isRowTicked(15));
-         EXPECT_FALSE(h.isRowTicked(16));
-         EXPECT_FALSE(h.isRowTicked(-1));
-         EXPECT_FALSE(h.isRowTicked(7));
-         h.setRowTicked(0, false);
-         EXPECT_FALSE(h.isRowTicked(0));
+         EventListRole& e = t.roles().eventList;
+         HostProbe& p = t.probe();
+         for (int row = 0; row < eventRowCount; ++row)
+             EXPECT_FALSE(p.isRowTicked(row)) << row;
+         e.setRowTicked(0, true);
+         e.setRowTicked(15, true);
+         e.setRowTicked(16, true);
+         e.setRowTicked(-1, true);
+         EXPECT_TRUE(p.isRowTicked(0));
+         EXPECT_TRUE(p.isRowTicked(15));
+         EXPECT_FALSE(p.isRowTicked(16));
+         EXPECT_FALSE(p.isRowTicked(7));
+         e.setRowTicked(0, false);
+         EXPECT_FALSE(p.isRowTicked(0));
      }},
-    {"StatusText",
+    {"StatusToolAndPointer",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         h.setStatusText(" 适用于 Python 3 的 Tkinter 简易窗口可视化设计工具");
-         EXPECT_EQ(h.statusText(), " 适用于 Python 3 的 Tkinter 简易窗口可视化设计工具");
-         h.setStatusText("");
-         EXPECT_EQ(h.statusText(), "");
-     }},
-    {"ToolIndex",
-     [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         EXPECT_EQ(h.currentTool(), 0);
-         h.setCurrentTool(3);
-         EXPECT_EQ(h.currentTool(), 3);
-         h.setCurrentTool(5);
-         EXPECT_EQ(h.currentTool(), 5);
+         DesignHost h = t.roles();
+         HostProbe& p = t.probe();
+         h.status.setStatusText(" 适用于 Python 3 的 Tkinter 简易窗口可视化设计工具");
+         EXPECT_EQ(p.statusText(), " 适用于 Python 3 的 Tkinter 简易窗口可视化设计工具");
+         EXPECT_EQ(p.currentTool(), 0);
+         h.toolbox.setCurrentTool(5);
+         EXPECT_EQ(p.currentTool(), 5);
          // There is no such tool: the current one stays.
-         h.setCurrentTool(6);
-         EXPECT_EQ(h.currentTool(), 5);
-         h.setCurrentTool(-1);
-         EXPECT_EQ(h.currentTool(), 5);
-         h.setCurrentTool(0);
-         EXPECT_EQ(h.currentTool(), 0);
-     }},
-    {"PointerShape",
-     [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         shown(h, K::Label);
-         EXPECT_EQ(h.pointerShape(), PointerShape::Arrow);
+         h.toolbox.setCurrentTool(6);
+         h.toolbox.setCurrentTool(-1);
+         EXPECT_EQ(p.currentTool(), 5);
+         shown(t, K::Label);
+         EXPECT_EQ(p.pointerShape(), PointerShape::Arrow);
          for (PointerShape s : {PointerShape::SizeWE, PointerShape::SizeNS, PointerShape::SizeNWSE,
                                 PointerShape::SizeNESW, PointerShape::Arrow}) {
-             h.setPointerShape(s);
-             EXPECT_EQ(h.pointerShape(), s) << static_cast<int>(s);
+             h.pointer.setPointerShape(s);
+             EXPECT_EQ(p.pointerShape(), s) << static_cast<int>(s);
          }
      }},
     {"DesignWindow",
      [](HostUnderTest& t) {
-         DesignHost& h = t.host();
-         EXPECT_EQ(h.designWindowCaption(), "Quillform_DesignWindow");
-         h.setDesignWindowCaption("我的窗口");
-         EXPECT_EQ(h.designWindowCaption(), "我的窗口");
-         EXPECT_EQ(h.designWindowOuterSize(), (Size{347, 250}));
-         EXPECT_EQ(h.designWindowClientSize(), (Size{340, 220}));
+         DesignControls& c = t.roles().controls;
+         HostProbe& p = t.probe();
+         EXPECT_EQ(p.designWindowCaption(), "Quillform_DesignWindow");
+         c.setDesignWindowCaption("我的窗口");
+         EXPECT_EQ(p.designWindowCaption(), "我的窗口");
+         EXPECT_EQ(p.designWindowClientSize(), (Size{340, 220}));
          const struct {
              Size asked;
-             Size outer;
-             Size client;
-         } sizes[] = {
-             {{500, 400}, {500, 400}, {493, 370}},
-             {{7, 30}, {7, 30}, {0, 0}},
-             {{0, -10}, {7, 30}, {0, 0}},
-             {{8, 31}, {8, 31}, {1, 1}},
-             {{32774, 32797}, {32774, 32797}, {32767, 32767}},
-             {{99999, 2147483647}, {32774, 32797}, {32767, 32767}},
-         };
-         for (const auto& s : sizes) {
-             h.setDesignWindowOuterSize(s.asked);
-             EXPECT_EQ(h.designWindowOuterSize(), s.outer) << s.asked;
-             EXPECT_EQ(h.designWindowClientSize(), s.client) << s.asked;
+             Size held;
+         } sizes[] = {{{493, 370}, {493, 370}},      {{0, 0}, {0, 0}},
+                      {{-5, 1}, {0, 1}},            {{32767, 32767}, {32767, 32767}},
+                      {{99999, 2147483647}, {32767, 32767}}};
+         for (const auto& size : sizes) {
+             c.setDesignWindowClientSize(size.asked);
+             EXPECT_EQ(p.designWindowClientSize(), size.held) << size.asked;
          }
      }},
+};
+
+// --- user actions and the reports they make --------------------------------------
+
+// Controls at known places: 1 a label, 2 an edit box, 3 a button, 4 a radio
+// button, 5 a check box, on a 340 x 220 client area.
+void placeOneOfEach(HostUnderTest& t)
+{
+    shown(t, K::Label, 1, {10, 10, 72, 20});
+    shown(t, K::EditBox, 2, {10, 40, 120, 20});
+    shown(t, K::Button, 3, {10, 70, 88, 32});
+    shown(t, K::RadioButton, 4, {150, 10, 64, 20});
+    shown(t, K::CheckBox, 5, {150, 40, 64, 20});
+    // Overlapping the button's right part: the newer control lies on top.
+    shown(t, K::Label, 6, {60, 80, 72, 20});
+}
+
+struct InputCase {
+    const char* name;
+    void (*act)(HostUnderTest&);
+    std::vector<std::string> reports;
+};
+
+const InputCase inputCases[] = {
+    {"ClickOnAFreeSpot", [](HostUnderTest& t) { t.click({300, 200}); },
+     {"move at 300,200 client local 300,200", "press at 300,200 client local 300,200",
+      "release at 300,200 client local 300,200"}},
+    {"ClickOnALabelMovesNoFocus", [](HostUnderTest& t) { t.click({12, 15}); },
+     {"move at 12,15 control 1 local 2,5", "press at 12,15 control 1 local 2,5",
+      "release at 12,15 control 1 local 2,5"}},
+    {"ClickOnTheOthersFocusesThemFirst",
+     [](HostUnderTest& t) {
+         t.click({20, 45});
+         t.click({15, 75});
+         t.click({155, 15});
+         t.click({155, 45});
+     },
+     {"move at 20,45 control 2 local 10,5", "focus 2 in", "press at 20,45 control 2 local 10,5",
+      "release at 20,45 control 2 local 10,5", "move at 15,75 control 3 local 5,5", "focus 2 out", "focus 3 in",
+      "press at 15,75 control 3 local 5,5", "release at 15,75 control 3 local 5,5",
+      "move at 155,15 control 4 local 5,5", "focus 3 out", "focus 4 in", "press at 155,15 control 4 local 5,5",
+      "release at 155,15 control 4 local 5,5", "move at 155,45 control 5 local 5,5", "focus 4 out", "focus 5 in",
+      "press at 155,45 control 5 local 5,5", "release at 155,45 control 5 local 5,5"}},
+    {"TheNewestControlLiesOnTop", [](HostUnderTest& t) { t.click({70, 85}); },
+     {"move at 70,85 control 6 local 10,5", "press at 70,85 control 6 local 10,5",
+      "release at 70,85 control 6 local 10,5"}},
+    {"ClicksOnTheFrame",
+     [](HostUnderTest& t) {
+         t.click({200, -10});  // the title bar
+         t.click({342, 100});  // the right edge
+         t.click({100, 222});  // the bottom edge
+         t.click({342, 222});  // the corner
+     },
+     {"move at 200,-10 frame local 203,16", "press at 200,-10 frame local 203,16",
+      "release at 200,-10 frame local 203,16", "move at 342,100 frame local 345,126 right",
+      "press at 342,100 frame local 345,126 right", "release at 342,100 frame local 345,126 right",
+      "move at 100,222 frame local 103,248 bottom", "press at 100,222 frame local 103,248 bottom",
+      "release at 100,222 frame local 103,248 bottom", "move at 342,222 frame local 345,248 right bottom",
+      "press at 342,222 frame local 345,248 right bottom", "release at 342,222 frame local 345,248 right bottom"}},
+    {"ClickOnTheGreyFrame",
+     [](HostUnderTest& t) {
+         t.click({20, 45});
+         t.click({500, 300});
+     },
+     {"move at 20,45 control 2 local 10,5", "focus 2 in", "press at 20,45 control 2 local 10,5",
+      "release at 20,45 control 2 local 10,5", "move at 500,300 shape box", "focus 2 out",
+      "press at 500,300 shape box", "release at 500,300 shape box"}},
+    {"Moves",
+     [](HostUnderTest& t) {
+         t.moveTo({300, 200});
+         t.moveTo({155, 45});
+     },
+     {"move at 300,200 client local 300,200", "move at 155,45 control 5 local 5,5"}},
+    {"KeysOnAFocusedControl",
+     [](HostUnderTest& t) {
+         t.roles().controls.focus(t.probe().controlOf(3));
+         t.typeKey(Qt::Key_A);
+         t.typeKey(Qt::Key_Delete);
+         t.typeKey(Qt::Key_Control);
+         t.typeKey(Qt::Key_Z, Qt::ControlModifier);
+         t.typeKey(Qt::Key_X, Qt::AltModifier);
+     },
+     {"focus 3 in", "key 0 state 2 focus 3", "key 0 state 1 focus 3", "key 151 state 2 focus 3",
+      "key 151 state 1 focus 3", "key 0 state 2 chord focus 3", "key 0 state 1 chord focus 3",
+      "key 0 state 2 chord focus 3", "key 0 state 2 chord focus 3", "key 0 state 1 chord focus 3",
+      "key 0 state 1 chord focus 3", "key 0 state 2 chord focus 3", "key 0 state 2 chord focus 3",
+      "key 0 state 1 chord focus 3", "key 0 state 1 chord focus 3"}},
+    {"KeysInATextInput",
+     [](HostUnderTest& t) {
+         t.focusTextInput();
+         t.typeKey(Qt::Key_Delete);
+     },
+     {"key 151 state 2 focus 0 editing", "key 151 state 1 focus 0 editing"}},
 };
 
 // --- running it on both hosts ---------------------------------------------------
 
 enum class HostKind { Memory, Qt };
 
-void PrintTo(HostKind kind, std::ostream* out)
+std::unique_ptr<HostUnderTest> makeHost(HostKind kind)
 {
-    *out << (kind == HostKind::Memory ? "memory host" : "Qt host");
+    if (kind == HostKind::Memory)
+        return std::make_unique<MemoryUnderTest>();
+    auto qt = std::make_unique<QtUnderTest>();
+    if (!qt->active())
+        return nullptr;
+    return qt;
 }
 
-class HostContract : public testing::TestWithParam<std::tuple<HostKind, int>> {
-protected:
-    void SetUp() override
-    {
-        if (std::get<0>(GetParam()) == HostKind::Memory) {
-            underTest = std::make_unique<MemoryUnderTest>();
-        } else {
-            auto qt = std::make_unique<QtUnderTest>();
-            ASSERT_TRUE(qt->active()) << "the main window never became active";
-            underTest = std::move(qt);
-        }
-        for (const TemplateShape& shape : templates)
-            underTest->host().createTemplate(shape.kind, shape.caption, shape.size, "微软雅黑", 9);
-    }
+std::string hostName(HostKind kind)
+{
+    return kind == HostKind::Memory ? "Memory_" : "Qt_";
+}
 
-    std::unique_ptr<HostUnderTest> underTest;
-};
+class HostContract : public testing::TestWithParam<std::tuple<HostKind, int>> {};
 
 TEST_P(HostContract, Holds)
 {
-    const ContractCase& c = contractCases[std::get<1>(GetParam())];
-    c.run(*underTest);
+    const std::unique_ptr<HostUnderTest> host = makeHost(std::get<0>(GetParam()));
+    ASSERT_TRUE(host) << "the main window never became active";
+    contractCases[std::get<1>(GetParam())].run(*host);
     // Every write from the logic is silent.
-    EXPECT_EQ(underTest->notifications(), 0);
+    EXPECT_EQ(host->notifications(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothHosts, HostContract,
-    testing::Combine(testing::Values(HostKind::Memory, HostKind::Qt),
-                     testing::Range(0, static_cast<int>(std::size(contractCases)))),
-    [](const auto& instance) {
-        return std::string(std::get<0>(instance.param) == HostKind::Memory ? "Memory_" : "Qt_") +
-               contractCases[std::get<1>(instance.param)].name;
-    });
+INSTANTIATE_TEST_SUITE_P(BothHosts, HostContract,
+                         testing::Combine(testing::Values(HostKind::Memory, HostKind::Qt),
+                                          testing::Range(0, static_cast<int>(std::size(contractCases)))),
+                         [](const auto& instance) {
+                             return hostName(std::get<0>(instance.param)) +
+                                    contractCases[std::get<1>(instance.param)].name;
+                         });
+
+class InputContract : public testing::TestWithParam<std::tuple<HostKind, int>> {};
+
+TEST_P(InputContract, ReportsWhatTheUserDid)
+{
+    const std::unique_ptr<HostUnderTest> host = makeHost(std::get<0>(GetParam()));
+    ASSERT_TRUE(host) << "the main window never became active";
+    placeOneOfEach(*host);
+    host->recorder.lines.clear();
+    const InputCase& c = inputCases[std::get<1>(GetParam())];
+    c.act(*host);
+    EXPECT_EQ(host->recorder.lines, c.reports);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHosts, InputContract,
+                         testing::Combine(testing::Values(HostKind::Memory, HostKind::Qt),
+                                          testing::Range(0, static_cast<int>(std::size(inputCases)))),
+                         [](const auto& instance) {
+                             return hostName(std::get<0>(instance.param)) +
+                                    inputCases[std::get<1>(instance.param)].name;
+                         });
+
+// Keys on a focused design control never reach it: an edit box's content
+// changes only through the design.
+TEST(QtInput, KeysNeverReachADesignEditBox)
+{
+    QtUnderTest t;
+    ASSERT_TRUE(t.active());
+    const ControlRef box = shown(t, K::EditBox, 1, {10, 10, 120, 20});
+    t.roles().controls.setInputMode(box, InputMode::Password);  // an editable face
+    t.roles().controls.focus(box);
+    t.typeKey(Qt::Key_A, Qt::NoModifier);
+    t.typeKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(t.probe().caption(box), "*");
+    auto* face = static_cast<DesignEditBox*>(static_cast<QWidget*>(const_cast<void*>(box.id)))->lineFace();
+    EXPECT_EQ(face->text(), QStringLiteral("*"));
+}
 
 // The Qt host sets the pointer shape on the client area alone; every part
 // of every design control must show it, whatever was done to the control.
 TEST(QtPointerShape, ReachesEveryPartOfEveryControl)
 {
-    QtTestWidgets widgets;
-    ASSERT_TRUE(widgets.showActive());
-    DesignHost& h = *widgets.host;
-    for (const TemplateShape& shape : templates)
-        h.createTemplate(shape.kind, shape.caption, shape.size, "微软雅黑", 9);
-
+    QtUnderTest t;
+    ASSERT_TRUE(t.active());
     std::vector<ControlRef> controls;
-    for (const TemplateShape& shape : templates)
-        controls.push_back(shown(h, shape.kind));
+    for (const Shape& shape : shapes)
+        controls.push_back(shown(t, shape.kind));
+    DesignControls& c = t.roles().controls;
     const ControlRef box = controls[1];
     for (InputMode mode : {InputMode::ReadOnly, InputMode::Password, InputMode::Normal, InputMode::ReadOnly})
-        h.setInputMode(box, mode);
-    h.setMultiline(box, true);
-    h.setMultiline(box, false);
+        c.setInputMode(box, mode);
+    c.setMultiline(box, true);
+    c.setMultiline(box, false);
 
     const auto parts = [](ControlRef control) {
         auto* widget = static_cast<QWidget*>(const_cast<void*>(control.id));
@@ -609,19 +761,19 @@ TEST(QtPointerShape, ReachesEveryPartOfEveryControl)
     const struct {
         PointerShape shape;
         Qt::CursorShape qt;
-    } shapes[] = {{PointerShape::SizeWE, Qt::SizeHorCursor}, {PointerShape::SizeNS, Qt::SizeVerCursor},
-                  {PointerShape::SizeNWSE, Qt::SizeFDiagCursor}, {PointerShape::SizeNESW, Qt::SizeBDiagCursor},
-                  {PointerShape::Arrow, Qt::ArrowCursor}};
-    for (const auto& s : shapes) {
-        h.setPointerShape(s.shape);
+    } pointerShapes[] = {{PointerShape::SizeWE, Qt::SizeHorCursor}, {PointerShape::SizeNS, Qt::SizeVerCursor},
+                         {PointerShape::SizeNWSE, Qt::SizeFDiagCursor}, {PointerShape::SizeNESW, Qt::SizeBDiagCursor},
+                         {PointerShape::Arrow, Qt::ArrowCursor}};
+    for (const auto& s : pointerShapes) {
+        t.roles().pointer.setPointerShape(s.shape);
         // A control made after the shape was set shows it too.
-        const ControlRef late = shown(h, K::EditBox);
-        h.setInputMode(late, InputMode::Normal);
+        const ControlRef late = shown(t, K::EditBox);
+        c.setInputMode(late, InputMode::Normal);
         controls.push_back(late);
         for (ControlRef control : controls)
             for (QWidget* part : parts(control))
                 EXPECT_EQ(part->cursor().shape(), s.qt)
-                    << part->metaObject()->className() << " of " << kindTitle(h.kindOf(control));
+                    << part->metaObject()->className() << " of " << kindTitle(t.probe().kindOf(control));
     }
 }
 

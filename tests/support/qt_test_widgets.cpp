@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -61,6 +62,9 @@ QtTestWidgets::QtTestWidgets() : mainWindow(std::make_unique<QWidget>())
         tools->addItem(QString::number(row));
     tools->setCurrentRow(0);
 
+    textInput = new QLineEdit(main);
+    textInput->setGeometry(600, 585, 200, 15);
+
     shapeBox = new QWidget(main);
     shapeBox->setGeometry(188, 0, 790, 580);
     auto* framed = new FramedWindow(shapeBox);
@@ -68,7 +72,7 @@ QtTestWidgets::QtTestWidgets() : mainWindow(std::make_unique<QWidget>())
     designWindow = framed;
     client = framed->client();
 
-    host = std::make_unique<QtDesignHost>(QtWorkbenchWidgets{main, selector, sheet, eventList, status, tools});
+    host = std::make_unique<QtDesignHost>(QtWorkbenchWidgets{selector, sheet, eventList, status, tools});
     host->attachDesignWindow({designWindow, client, shapeBox});
 }
 

@@ -8,15 +8,16 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QTableWidget;
 class QTreeWidget;
 
 // The fewest real widgets the Qt host works on: a main window with the
 // selector, a two-column sheet, the sixteen-row event list, the status
-// section and the six tools, and a design window framed as the tool's own
-// (3, 26, 4, 4: its outer size is its client area plus 7 x 30) inside a
-// shape box. A QApplication must exist.
+// label, the six tools and a text input, and a design window framed as the
+// tool's own (3, 26, 4, 4: its outer size is its client area plus 7 x 30)
+// inside a shape box. A QApplication must exist.
 struct QtTestWidgets {
     static constexpr QSize designOuter{347, 250};
 
@@ -33,6 +34,7 @@ struct QtTestWidgets {
     QTreeWidget* eventList;
     QLabel* status;
     QListWidget* tools;
+    QLineEdit* textInput;
     QWidget* shapeBox;
     QWidget* designWindow;
     QWidget* client;
