@@ -7,13 +7,13 @@
 
 #include "document/design_document.h"
 #include "document/vocabulary.h"
-#include "host/memory_host.h"
+#include "host/host_probe.h"
 #include "surface/design_surface.h"
 
 #include <sstream>
 #include <string>
 
-inline std::string designInvariantFault(const DesignSurface& surface, const MemoryHost& host)
+inline std::string designInvariantFault(const DesignSurface& surface, const HostProbe& host)
 {
     using namespace vocabulary;
     const DesignDocument& document = surface.document();

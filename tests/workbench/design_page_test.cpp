@@ -109,7 +109,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_EQ(designInvariantFault(document, window->host()), "");
+        EXPECT_EQ(designInvariantFault(window->surface(), window->host()), "");
         // Nothing may stay pressed for the next test's window.
         if (QGuiApplication::mouseButtons() != Qt::NoButton)
             QTest::mouseRelease(handle(), Qt::LeftButton);
@@ -184,17 +184,17 @@ protected:
     // control, or null when nothing was placed.
     QWidget* place(int tool, QPoint at)
     {
-        const int before = document.createdCount;
+        const int before = document.createdCount();
         chooseTool(tool);
         click(client(), at);
-        if (document.createdCount == before)
+        if (document.createdCount() == before)
             return nullptr;
-        return widget(document.createdCount);
+        return widget(document.createdCount());
     }
 
     QWidget* widget(int number) const
     {
-        return static_cast<QWidget*>(const_cast<void*>(host().findByTag(std::to_string(number)).id));
+        return static_cast<QWidget*>(const_cast<void*>(host().controlOf(number).id));
     }
 
     // --- the sheet -----------------------------------------------------------
@@ -410,7 +410,7 @@ TEST_F(DesignPage, EachToolPlacesItsWidgetWherePressed)
         if (c.tool == labelTool) {
             EXPECT_EQ(host().labelBorder(ControlRef{made}), LabelBorder::SingleLine);
         }
-        EXPECT_EQ(designInvariantFault(document, host()), "");
+        EXPECT_EQ(designInvariantFault(window->surface(), host()), "");
     }
 }
 
@@ -425,7 +425,7 @@ TEST_F(DesignPage, PointerPressOnTheEmptyWindowOrTheGreyBoxShowsTheWindow)
     };
     for (const auto& p : presses) {
         SCOPED_TRACE(p.where);
-        ASSERT_NE(place(buttonTool, {10, 10 + 40 * document.createdCount}), nullptr);
+        ASSERT_NE(place(buttonTool, {10, 10 + 40 * document.createdCount()}), nullptr);
         ASSERT_NE(parts->selector->currentIndex(), 0);
         p.press();
         EXPECT_EQ(parts->selector->currentIndex(), 0);
@@ -436,7 +436,7 @@ TEST_F(DesignPage, PointerPressOnTheEmptyWindowOrTheGreyBoxShowsTheWindow)
         EXPECT_EQ(sheetValue("宽度"), u("340"));
         EXPECT_EQ(sheetValue("高度"), u("220"));
         EXPECT_EQ(sheetValue("窗口可调"), u("假"));
-        EXPECT_EQ(document.createdCount, static_cast<int>(&p - presses) + 1) << "the pointer placed something";
+        EXPECT_EQ(document.createdCount(), static_cast<int>(&p - presses) + 1) << "the pointer placed something";
         EXPECT_TRUE(parts->shapeBox->hasFocus());
     }
 }
@@ -480,8 +480,8 @@ TEST_F(DesignPage, ProgramOfAUserBuiltDesignIsTheGeneratorsForTheSameDesign)
     tick(focusInRow);
     EXPECT_TRUE(ticked(leftClickRow));
     EXPECT_TRUE(ticked(focusInRow));
-    EXPECT_EQ(document.componentRecords[0].events[leftClickRow], 1);
-    EXPECT_EQ(document.componentRecords[0].events[focusInRow], 1);
+    EXPECT_TRUE(document.component(1)->events.ticked(leftClickRow));
+    EXPECT_TRUE(document.component(1)->events.ticked(focusInRow));
 
     ASSERT_NE(place(labelTool, {10, 100}), nullptr);
     EXPECT_FALSE(ticked(leftClickRow)) << "the new label's own flags are shown";
@@ -501,7 +501,7 @@ TEST_F(DesignPage, ProgramOfAUserBuiltDesignIsTheGeneratorsForTheSameDesign)
     edit("标题", u("我的窗口"));
     tick(leftClickRow);
     EXPECT_FALSE(ticked(leftClickRow)) << "the window's left click is refused";
-    EXPECT_EQ(document.windowRecord.events[leftClickRow], 0);
+    EXPECT_FALSE(document.window().events.ticked(leftClickRow));
     tick(resizedRow);
 
     const QJsonObject design{
@@ -682,7 +682,7 @@ TEST_F(DesignPage, AnyKeyOnAFocusedControlDeletesIt)
         EXPECT_EQ(parts->selector->currentIndex(), 0);
         EXPECT_EQ(parts->sheet->rowCount(), 8);
         EXPECT_TRUE(parts->shapeBox->hasFocus());
-        EXPECT_EQ(designInvariantFault(document, host()), "");
+        EXPECT_EQ(designInvariantFault(window->surface(), host()), "");
         // The freed spot takes a new widget.
         QWidget* again = place(buttonTool, {10, 10});
         ASSERT_NE(again, nullptr);
@@ -710,17 +710,17 @@ TEST_F(DesignPage, DeleteKeyDeletesTheCurrentLabelWhereverTheFocusIs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.focus);
-        QWidget* label = place(labelTool, {10, 10 + 25 * document.createdCount});
+        QWidget* label = place(labelTool, {10, 10 + 25 * document.createdCount()});
         ASSERT_NE(label, nullptr);
         if (QWidget* target = c.focused()) {
             target->setFocus();
             ASSERT_TRUE(QTest::qWaitFor([&] { return target->hasFocus(); }));
         }
-        ASSERT_EQ(host().itemKind(parts->selector->currentIndex()), ComponentKind::Label);
+        ASSERT_EQ(document.component(window->surface().entry())->kind, ComponentKind::Label);
         key(Qt::Key_Delete);
         EXPECT_FALSE(label->isVisible());
         EXPECT_EQ(parts->selector->currentIndex(), 0);
-        EXPECT_EQ(designInvariantFault(document, host()), "");
+        EXPECT_EQ(designInvariantFault(window->surface(), host()), "");
     }
 }
 
@@ -762,7 +762,7 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
 
     const auto visibleControls = [&] {
         std::vector<QWidget*> shown;
-        for (int n = 1; n <= document.createdCount; ++n)
+        for (int n = 1; n <= document.createdCount(); ++n)
             if (QWidget* w = widget(n); w && !w->isHidden())
                 shown.push_back(w);
         return shown;
@@ -771,7 +771,7 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
     // and not under a newer control.
     const auto reachable = [&](QWidget* control, QPoint local) {
         const QPoint inClient = control->mapTo(client(), local);
-        return client()->rect().contains(inClient) && host().designControlOf(client()->childAt(inClient)) == control;
+        return client()->rect().contains(inClient) && host().controls().designControlOf(client()->childAt(inClient)) == control;
     };
     const auto asciiName = [&] {
         const QString head = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_");
@@ -833,7 +833,7 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
             const QPoint start = control->mapToGlobal(grip);
             const int steps = chance(40) ? 0 : between(1, 4);
             log << QStringLiteral("press %1 at %2,%3, %4 steps")
-                       .arg(QString::fromStdString(host().tag(ControlRef{control})))
+                       .arg(QString::number(QtDesignControls::numberOf(control)))
                        .arg(grip.x())
                        .arg(grip.y())
                        .arg(steps);
@@ -844,7 +844,7 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
                 movePointerTo(at);
             }
             QTest::mouseRelease(handle(), Qt::LeftButton, {}, window->mapFromGlobal(at));
-            EXPECT_FALSE(window->surface().drag().dragging);
+            EXPECT_FALSE(window->surface().drag().what != DragState::What::Nothing);
         } else if (roll < 65) {
             const int row = between(1, parts->sheet->rowCount() - 1);
             const QString label = parts->sheet->item(row, 0)->text();
@@ -867,7 +867,7 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
                 QWidget* control = shown[static_cast<std::size_t>(between(0, static_cast<int>(shown.size()) - 1))];
                 const QPoint middle = control->rect().center();
                 if (reachable(control, middle)) {
-                    log << QStringLiteral("click %1").arg(QString::fromStdString(host().tag(ControlRef{control})));
+                    log << QStringLiteral("click %1").arg(QString::number(QtDesignControls::numberOf(control)));
                     click(control, middle);
                 }
             }
@@ -888,14 +888,14 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
         if (log.size() > 30)
             log.removeFirst();
 
-        const std::string broken = designInvariantFault(document, host());
+        const std::string broken = designInvariantFault(window->surface(), host());
         const bool sheetShowsCurrent =
             parts->sheet->item(1, 1) &&
             parts->sheet->item(1, 1)->text() == parts->selector->currentText().section(QLatin1Char(' '), 0, -2);
         bool marksHold = true;
         for (QWidget* control : visibleControls()) {
             auto* button = qobject_cast<QAbstractButton*>(control);
-            const ComponentRecord* record = recordByNumber(document, numberFromTag(host().tag(ControlRef{control})));
+            const ComponentRecord* record = document.component(QtDesignControls::numberOf(control));
             const std::optional<ComponentKind> kind = host().kindOf(ControlRef{control});
             if (kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox) {
                 marksHold = marksHold && button->isChecked() == (record->checked == "真") &&
@@ -1018,7 +1018,7 @@ protected:
     {
         const QPoint start = control->mapToGlobal(grip);
         press(control, grip);
-        ASSERT_TRUE(window->surface().drag().dragging) << "the press started no drag";
+        ASSERT_TRUE(window->surface().drag().what != DragState::What::Nothing) << "the press started no drag";
         for (const Step& step : steps) {
             SCOPED_TRACE(testing::Message() << "travel " << step.travel.x() << "," << step.travel.y());
             movePointerTo(start + step.travel);
@@ -1027,7 +1027,7 @@ protected:
             EXPECT_EQ(sheetGeometry(), step.bounds);
         }
         QTest::mouseRelease(handle(), Qt::LeftButton, {}, window->mapFromGlobal(QCursor::pos()));
-        EXPECT_FALSE(window->surface().drag().dragging) << "the release did not end the drag";
+        EXPECT_FALSE(window->surface().drag().what != DragState::What::Nothing) << "the release did not end the drag";
     }
 };
 
@@ -1119,7 +1119,7 @@ TEST_F(Drag, ReleaseEndsTheDragAtOnce)
     for (const QPoint& to : {QPoint(100, 100), QPoint(30, 140), QPoint(200, 20)}) {
         pointAt(client(), to);
         EXPECT_EQ(button->geometry(), QRect(60, 60, 88, 32));
-        EXPECT_FALSE(window->surface().drag().dragging);
+        EXPECT_FALSE(window->surface().drag().what != DragState::What::Nothing);
     }
     press(client(), {250, 150});
     pointAt(client(), {200, 100});
@@ -1157,11 +1157,11 @@ TEST_F(Drag, FollowsThePointerAsItWasWhenTheToolLagsBehind)
         QCursor::setPos(movedOn);
         ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == movedOn; }));
         QTest::mousePress(handle(), Qt::LeftButton, {}, window->mapFromGlobal(pressAt));
-        ASSERT_TRUE(window->surface().drag().dragging) << "the press started no drag";
+        ASSERT_TRUE(window->surface().drag().what != DragState::What::Nothing) << "the press started no drag";
         for (int step = 1; step <= 3; ++step)
             QTest::mouseMove(handle(), window->mapFromGlobal(pressAt + c.travel * step / 3));
         QTest::mouseRelease(handle(), Qt::LeftButton, {}, window->mapFromGlobal(pressAt + c.travel));
-        EXPECT_FALSE(window->surface().drag().dragging);
+        EXPECT_FALSE(window->surface().drag().what != DragState::What::Nothing);
         EXPECT_EQ(button->geometry(), c.after);
         EXPECT_EQ(sheetGeometry(), c.after);
     }

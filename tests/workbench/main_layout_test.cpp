@@ -1,6 +1,6 @@
 // The main window's layout rules on plain rectangles.
 
-#include "document/startup_sequence.h"
+#include "surface/startup_sequence.h"
 #include "shell/main_layout.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace {
 
 // The arrangement after the window was laid out at an outer size.
-WorkbenchGeometry laidOutAt(Size outer, WorkbenchGeometry g = designedGeometry())
+WorkbenchGeometry laidOutAt(Size outer, WorkbenchGeometry g = initialGeometry())
 {
     layoutMainWindow(g, outer, clientFromOuter(outer));
     return g;
@@ -58,11 +58,11 @@ TEST(MainWindowLayout, StartSizePlacesEveryControl)
 
 TEST(MainWindowLayout, LeavesSelectorFrameAndButtonsAlone)
 {
-    const WorkbenchGeometry designed = designedGeometry();
+    const WorkbenchGeometry initial = initialGeometry();
     const WorkbenchGeometry g = laidOutAt({1500, 900});
-    EXPECT_EQ(g.selector, designed.selector);
-    EXPECT_EQ(g.shapeBox, designed.shapeBox);
-    EXPECT_EQ(g.windowButton, designed.windowButton);
+    EXPECT_EQ(g.selector, initial.selector);
+    EXPECT_EQ(g.shapeBox, initial.shapeBox);
+    EXPECT_EQ(g.windowButton, initial.windowButton);
 }
 
 TEST(MainWindowLayout, RightColumnFollowsTheWidth)
@@ -133,7 +133,7 @@ TEST(MainWindowLayout, EventListStaysPutBetween531And545)
 
 TEST(TrackingLimits, FromTheStartSizeAndTheScreen)
 {
-    EXPECT_EQ(trackingLimits({1089, 785}, {1920, 1080}), (SizeLimits{{539, 205}, {1920, 1080}}));
+    EXPECT_EQ(sizeLimits({1089, 785}, {1920, 1080}), (SizeLimits{{539, 205}, {1920, 1080}}));
 }
 
 struct LeftDrag {
@@ -338,7 +338,7 @@ TEST(MainWindowLayout, WideToolboxGivesWayWhenTheWindowShrinks)
 TEST(ToolboxInsideTheWindow, AtEverySizeAndSplitterPosition)
 {
     const Size screen{1920, 1080};
-    const SizeLimits limits = trackingLimits({1089, 785}, screen);
+    const SizeLimits limits = sizeLimits({1089, 785}, screen);
     std::vector<Size> sizes;
     for (int width : {limits.minimum.width, 799, 800, 801, 950, 1089, 1300, 1600, 1919, limits.maximum.width})
         for (int height : {limits.minimum.height, 485, 785, limits.maximum.height})

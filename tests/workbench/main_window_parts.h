@@ -6,6 +6,7 @@
 #include "shell/code_view.h"
 #include "shell/design_window.h"
 #include "shell/main_window.h"
+#include "surface/design_surface.h"
 #include "shell/page_button.h"
 #include "shell/shape_box.h"
 #include "shell/splitter_bar.h"

@@ -34,6 +34,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -78,15 +79,8 @@ protected:
         return parts->codeView->programText();
     }
 
-    // What the generator makes of the design window as it stands, read
-    // without the widgets.
-    std::string expectedProgram()
-    {
-        MemoryHost memory;
-        memory.setDesignWindowCaption(designWindow().windowTitle().toStdString());
-        memory.setDesignWindowOuterSize({designWindow().width(), designWindow().height()});
-        return generateProgram(document, memory);
-    }
+    // What the generator makes of the design, read without the widgets.
+    std::string expectedProgram() { return generateProgram(document); }
 
     bool settlesAt(Size outer)
     {
@@ -118,9 +112,9 @@ TEST_F(Workbench, StartsOnTheDesignPageWithItsSizeLimitsAndTexts)
     EXPECT_EQ(status(), u(" 适用于 Python 3 的 Tkinter 简易窗口可视化设计工具"));
     EXPECT_FALSE(parts->codeView->isVisible());
     EXPECT_EQ(parts->pageControl->currentIndex(), 0);
-    EXPECT_EQ(document.windowName, "启动窗口");
-    EXPECT_EQ(document.windowLeft, 100);
-    EXPECT_EQ(document.windowTop, 100);
+    EXPECT_EQ(document.window().name, "启动窗口");
+    EXPECT_EQ(document.window().left, 100);
+    EXPECT_EQ(document.window().top, 100);
 
     // Tracking limits: 539 x 205 up to the screen, as outer sizes.
     EXPECT_EQ(window->minimumSize(), QSize(539 - 16, 205 - 39));
@@ -177,13 +171,13 @@ TEST_F(Workbench, ChineseIsDrawnInTheSimplifiedChineseFace)
 
     // A design control asks for 微软雅黑, which is not installed, and must go
     // on saying so: the generated program writes the family it reports.
-    auto* control = new QLabel(u("标签"), designWindow().clientArea());
-    const ControlRef ref{control};
-    window->host().setFont(ref, "微软雅黑", 9);
+    DesignControls& controls = window->host().controls();
+    const ControlRef ref = controls.createControl(ComponentKind::Label);
+    controls.setFont(ref, "微软雅黑", 9);
     EXPECT_EQ(window->host().fontName(ref), "微软雅黑");
     EXPECT_EQ(window->host().fontSize(ref), 9);
-    EXPECT_EQ(control->fontInfo().family(), face);
-    delete control;
+    EXPECT_EQ(static_cast<const QWidget*>(ref.id)->fontInfo().family(), face);
+    controls.destroyControl(ref);
 }
 
 TEST_F(Workbench, BuiltInMenusAreInChinese)
@@ -298,14 +292,17 @@ TEST_F(Workbench, CodeButtonRegeneratesOnEveryPress)
 
     // Changed while another page is shown.
     QTest::mouseClick(parts->windowButton, Qt::LeftButton);
-    designWindow().setWindowTitle(u("第二个标题"));
+    WindowRecord changed = document.window();
+    changed.caption = "第二个标题";
+    document.setWindow(changed);
     const std::string second = pressCodeButton();
     EXPECT_EQ(second, expectedProgram());
     EXPECT_NE(second.find("title('第二个标题')"), std::string::npos);
 
     // Changed while the code page itself is shown.
-    designWindow().setWindowTitle(u("Third"));
-    designWindow().resize(designWindow().size() + QSize(60, 10));
+    changed.caption = "Third";
+    changed.clientSize = {400, 230};
+    document.setWindow(changed);
     const std::string third = pressCodeButton();
     EXPECT_EQ(third, expectedProgram());
     EXPECT_NE(third.find("title('Third')"), std::string::npos);
@@ -437,29 +434,9 @@ TEST_F(Workbench, DesignWindowStartsPinnedWithItsClientArea)
     EXPECT_EQ(designWindow().pos(), QPoint(12, 12));
     EXPECT_EQ(designWindow().clientArea()->size(), QSize(340, 220));
     EXPECT_EQ(designWindow().size(), QSize(347, 250));
-    EXPECT_EQ(window->host().designWindowOuterSize(), (Size{347, 250}));
+    EXPECT_EQ(window->host().designWindowClientSize(), (Size{340, 220}));
     EXPECT_EQ(window->host().designWindowCaption(), "Quillform_DesignWindow");
-    EXPECT_EQ(window->host().findByTag("1"), ControlRef{});
-}
-
-TEST_F(Workbench, DesignControlsAreFoundByTheirTag)
-{
-    auto* first = new QLabel(designWindow().clientArea());
-    auto* second = new QLabel(designWindow().clientArea());
-    const ControlRef a{first}, b{second};
-    window->host().setTag(a, "1");
-    window->host().setTag(b, "2");
-    EXPECT_EQ(window->host().findByTag("1"), a);
-    EXPECT_EQ(window->host().findByTag("2"), b);
-    EXPECT_EQ(window->host().tag(b), "2");
-
-    window->host().setTag(a, "3");
-    EXPECT_EQ(window->host().findByTag("1"), ControlRef{});
-    EXPECT_EQ(window->host().findByTag("3"), a);
-
-    delete second;
-    EXPECT_EQ(window->host().findByTag("2"), ControlRef{});
-    delete first;
+    EXPECT_EQ(window->host().controlCount(), 0);
 }
 
 TEST_F(Workbench, DesignWindowCannotBeMovedMaximisedOrMinimised)
@@ -517,10 +494,14 @@ TEST_F(Workbench, DesignWindowResizesWithTheMouse)
         {{399 + 7 - 1, 100}, {-100, 50}, {300, 250}},  // right edge: width only
         {{100, 279}, {40, -50}, {300, 200}},  // bottom edge: height only
     };
+    // Through the main window's window, as real input arrives: the design
+    // page's input goes by what lies under the pointer.
+    QWindow* handle = window->windowHandle();
     for (const auto& c : cases) {
-        QTest::mousePress(&dw, Qt::LeftButton, {}, c.grip);
-        QTest::mouseMove(&dw, c.grip + c.drag);
-        QTest::mouseRelease(&dw, Qt::LeftButton, {}, c.grip + c.drag);
+        const QPoint grip = dw.mapTo(window.get(), c.grip);
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, grip + c.drag);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + c.drag);
         QCoreApplication::processEvents();
         EXPECT_EQ(dw.clientArea()->size(), c.client);
         EXPECT_EQ(dw.size(), c.client + QSize(7, 30));
@@ -528,7 +509,14 @@ TEST_F(Workbench, DesignWindowResizesWithTheMouse)
         // The window entry is current: its 宽度 and 高度 rows follow at once.
         EXPECT_EQ(parts->sheet->item(5, 1)->text(), QString::number(c.client.width()));
         EXPECT_EQ(parts->sheet->item(6, 1)->text(), QString::number(c.client.height()));
+        EXPECT_EQ(document.window().clientSize, (Size{c.client.width(), c.client.height()}));
     }
+    // Each drag of the frame is one step.
+    for (QSize client : {QSize(300, 250), QSize(400, 250), QSize(340, 220)}) {
+        window->undo();
+        EXPECT_EQ(dw.clientArea()->size(), client);
+    }
+    EXPECT_FALSE(window->surface().history().canUndo());
 }
 
 // --- scrolling -------------------------------------------------------------------
