@@ -161,9 +161,9 @@ protected:
         QTest::mouseDClick(handle(), Qt::LeftButton, {}, inWindow(widget, local));
     }
 
-    void key(Qt::Key code, const QString& text = {})
+    void key(Qt::Key code, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::sendKeyEvent(QTest::Click, handle(), code, text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, handle(), code, text, modifiers);
     }
 
     // Typed one character at a time through the window, as a keyboard would.
@@ -742,6 +742,96 @@ TEST_F(DesignPage, DeleteKeyInAnOpenCellEditorEditsTheText)
     // With the editor gone, Delete deletes the label again.
     key(Qt::Key_Delete);
     EXPECT_FALSE(label->isVisible());
+}
+
+// --- undo and redo -----------------------------------------------------------------------
+
+TEST_F(DesignPage, ModifiersAndChordsOnAFocusedWidgetDeleteNothing)
+{
+    const struct {
+        Qt::Key code;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {Qt::Key_Shift, Qt::NoModifier}, {Qt::Key_Control, Qt::NoModifier}, {Qt::Key_Alt, Qt::NoModifier},
+        {Qt::Key_Meta, Qt::NoModifier},  {Qt::Key_CapsLock, Qt::NoModifier}, {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_X, Qt::AltModifier},
+    };
+    for (int tool : {editBoxTool, buttonTool, radioTool, checkTool}) {
+        SCOPED_TRACE(tool);
+        QWidget* made = place(tool, {10, 10 + 40 * (tool - 1)});
+        ASSERT_NE(made, nullptr);
+        click(made, made->rect().center());
+        for (const auto& k : keys) {
+            SCOPED_TRACE(k.code);
+            key(k.code, {}, k.modifiers);
+            EXPECT_TRUE(made->isVisible());
+        }
+        // Ctrl+Z is no key for the widget either: it undoes the placement,
+        // and Ctrl+Y places it again.
+        key(Qt::Key_Z, {}, Qt::ControlModifier);
+        EXPECT_FALSE(made->isVisible());
+        key(Qt::Key_Y, {}, Qt::ControlModifier);
+        EXPECT_TRUE(made->isVisible());
+        EXPECT_EQ(parts->selector->count(), tool);
+        EXPECT_EQ(designInvariantFault(window->surface(), host()), "");
+    }
+}
+
+TEST_F(DesignPage, UndoBringsAWidgetDeletedByAKeyBackInItsPlace)
+{
+    QWidget* first = place(buttonTool, {10, 10});
+    QWidget* middle = place(buttonTool, {10, 60});
+    QWidget* last = place(buttonTool, {10, 110});
+    ASSERT_TRUE(first && middle && last);
+    click(middle, middle->rect().center());
+    const std::string before = pressCodeButton();
+    click(parts->windowButton, parts->windowButton->rect().center());
+    click(middle, middle->rect().center());
+    key(Qt::Key_X, u("x"));
+    ASSERT_FALSE(middle->isVisible());
+    ASSERT_EQ(parts->selector->count(), 3);
+
+    key(Qt::Key_Z, {}, Qt::ControlModifier);
+    EXPECT_TRUE(middle->isVisible());
+    ASSERT_EQ(parts->selector->count(), 4);
+    EXPECT_EQ(parts->selector->itemText(2), u("按钮2 (按钮)"));
+    EXPECT_EQ(parts->selector->currentIndex(), 2);
+    EXPECT_EQ(sheetValue("类名"), u("按钮2"));
+    EXPECT_EQ(pressCodeButton(), before);
+
+    // Redone from the code page, by the key and by the mouse: the page follows.
+    key(Qt::Key_Z, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(middle->isVisible());
+    EXPECT_NE(parts->codeView->programText(), before);
+    QWidget* undoButton = window->findChild<QWidget*>(u("撤销按钮"));
+    ASSERT_NE(undoButton, nullptr);
+    EXPECT_EQ(undoButton->accessibleName(), u("撤销"));
+    click(undoButton, undoButton->rect().center());
+    EXPECT_TRUE(middle->isVisible());
+    EXPECT_EQ(parts->codeView->programText(), before);
+    EXPECT_EQ(designInvariantFault(window->surface(), host()), "");
+}
+
+TEST_F(DesignPage, UndoInAnOpenCellEditorUndoesTheTyping)
+{
+    QWidget* label = place(labelTool, {10, 10});
+    ASSERT_NE(label, nullptr);
+    doubleClick(parts->sheet->viewport(), cellCentre(sheetRow("标题"), 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cellEditor() != nullptr; }));
+    cellEditor()->selectAll();
+    type(u("新的"));
+    ASSERT_EQ(cellEditor()->text(), u("新的"));
+    key(Qt::Key_Z, {}, Qt::ControlModifier);
+    ASSERT_NE(cellEditor(), nullptr) << "the editor closed";
+    EXPECT_NE(cellEditor()->text(), u("新的"));
+    EXPECT_TRUE(label->isVisible()) << "the design was undone instead of the typing";
+    EXPECT_EQ(window->surface().history().undoCount(), 1u);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cellEditor() == nullptr; }));
+    // Outside the editor the same keys undo the design.
+    key(Qt::Key_Z, {}, Qt::ControlModifier);
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_EQ(parts->selector->count(), 1);
 }
 
 // --- random actions through the widgets ------------------------------------------------
