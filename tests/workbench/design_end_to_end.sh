@@ -9,6 +9,10 @@
 #   caption  one button, its caption typed into the sheet, its left click ticked
 #   drag     three buttons: one resized by its right edge, one moved by its
 #            middle, one deleted by a key; the program must also compile
+#   undo     place, edit, tick, drag, place, delete, copying the program after
+#            each step; then Ctrl+Z step by step, the clipboard after each
+#            undo holding the program copied before that step; then Ctrl+Y
+#            back to the end
 set -euo pipefail
 tool=$1
 generator=$2
@@ -147,6 +151,29 @@ expect_clipboard() {
     fail "clipboard differs from quillform-gen's program"
 }
 
+# Copies the program and keeps it in a file once the clipboard holds a new one.
+keep_program() {
+    local file=$work/$1 previous=${2:-}
+    copied_program
+    for _ in $(seq 200); do
+        if xclip -o -selection clipboard > "$file" 2>/dev/null && [[ -s $file ]] &&
+            { [[ -z $previous ]] || ! cmp -s "$file" "$work/$previous"; }; then
+            click_at $((X + 40)) $((Y + 10))   # 窗口按钮: back to the design page
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the clipboard never held a new program for $1"
+}
+
+# With the code page shown, a key, then the program copied must be this one.
+key_gives() {
+    xdotool key "$1"
+    cp "$work/$2" "$work/expected"
+    xdotool mousemove --sync $((X + 500)) $((Y + 300)) click --repeat 2 --delay 80 1
+    expect_clipboard
+}
+
 flags() {  # the sixteen event flags with the given rows ticked
     local out=() row
     for row in $(seq 0 15); do
@@ -195,6 +222,34 @@ EOF
     "$python" -c "import sys; compile(open(sys.argv[1], encoding='utf-8').read(), 'pasted', 'exec')" "$work/pasted" \
         || fail "the pasted program does not compile"
     echo "the pasted program compiles"
+    ;;
+undo)
+    keep_program step0
+    choose_tool $button_tool
+    click_design 20 20
+    keep_program step1 step0
+    edit_cell 2 "确定" " ok"      # 标题
+    keep_program step2 step1
+    tick_event 0                 # 鼠标左键单击
+    keep_program step3 step2
+    drag_design $((20 + 44)) $((20 + 16)) 100 40
+    keep_program step4 step3
+    choose_tool $button_tool
+    click_design 20 150
+    keep_program step5 step4
+    click_design $((20 + 44)) $((150 + 16))   # it takes the focus...
+    xdotool key x                             # ...and a key deletes it
+    keep_program step6 step5
+    shot designed
+    copied_program                            # the code page shows the end
+    for step in 5 4 3 2 1 0; do
+        key_gives ctrl+z "step$step"
+    done
+    shot undone
+    for step in 1 2 3 4 5 6; do
+        key_gives ctrl+y "step$step"
+    done
+    grep -q "确定 ok" "$work/pasted" || fail "the redone program lost the caption"
     ;;
 *)
     echo "unknown case $case" >&2
