@@ -31,6 +31,8 @@ for program in "${rig_programs[@]}"; do
 done
 
 rm -rf "$build/CMakeCache.txt" "$build"/CMakeFiles/[0-9]*
+# CMake then warns that the CMAKE_DISABLE_FIND_PACKAGE_* it was given went
+# unused: the tool's configure never asked for those packages.
 env PATH="$farm" "$cmake" -S "$source" -B "$build" -G "$generator" \
     -DCMAKE_MAKE_PROGRAM="$make_program" -DCMAKE_CXX_COMPILER="$compiler" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
