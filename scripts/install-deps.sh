@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# only those that are missing. Uses sudo when not run as root.
+# Installs the Debian packages that are missing, using sudo when not root.
+#   install-deps.sh tool   what building and running the tool needs
+#   install-deps.sh test   that, and what the tests, the benchmarks and the
+#                          package checks need (the default)
 set -euo pipefail
 
-packages=(
+tool_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqscintilla2-qt6-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
-  python3 python3-tk
-  xvfb xauth xdotool xclip x11-utils imagemagick
-  fonts-noto-cjk qt6-translations-l10n
+  python3 python3-tk fonts-noto-cjk qt6-translations-l10n
 )
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+  xvfb xauth xdotool xclip x11-utils imagemagick
+  dpkg-dev lintian desktop-file-utils appstream shared-mime-info
+)
+
+case "${1:-test}" in
+  tool) packages=("${tool_packages[@]}") ;;
+  test) packages=("${tool_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [tool|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the tool.
+# Installs what the tool needs, builds it without the tests and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh build
-exec build/quillform
+bash scripts/install-deps.sh tool
+bash scripts/build.sh build -DBUILD_TESTING=OFF
+exec build/quillform "$@"
