@@ -26,7 +26,7 @@ public:
     // The whole text as the editor holds it, bytes unchanged.
     std::string programText() const;
 
-    // The update notification: margin 0 grows with the line count.
+    // After every update of the view: margin 0 grows with the line count.
     void fitLineNumberMargin();
 
     // The double-click handler: the whole text goes to the clipboard.

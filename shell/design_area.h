@@ -13,7 +13,7 @@ struct DesignArea {
     QScrollBar* vertical;
 };
 
-// The design window's "created" handler: puts it into the shape box at its
+// Embeds the design window as it is made: puts it into the shape box at its
 // pinned place with its initial client area, sizes the shape box from the
 // screen and sets the scroll ranges to match.
 void embedDesignWindow(DesignWindow& window, const DesignArea& area, Size screen);

@@ -42,7 +42,7 @@ struct WorkbenchGeometry {
     Rect toolbox;           // 卷帘式菜单
     int sheetValueColumnWidth = 0;  // 高级表格 column 1
     int eventColumnWidth = 0;       // 超级列表框1 column 1, its only one
-    int statusSectionWidth = 0;     // 状态条1 section 1
+    int statusSectionWidth = 0;     // 状态条1: its status label
     friend bool operator==(const WorkbenchGeometry&, const WorkbenchGeometry&) = default;
 };
 

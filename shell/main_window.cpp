@@ -18,6 +18,8 @@
 #include "surface/design_surface.h"
 #include "surface/startup_sequence.h"
 
+#include "quillform_version.h"
+
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QComboBox>
@@ -60,7 +62,7 @@ T* named(T* widget, const char* name)
 
 MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocument)
 {
-    setWindowTitle(QStringLiteral("Quillform  2.0"));
+    setWindowTitle(QStringLiteral("Quillform  ") + QString::fromUtf8(quillformVersion.data(), static_cast<qsizetype>(quillformVersion.size())));
 
     windowButton = named(new PageButton(QStringLiteral("窗口"), this), "窗口按钮");
     codeButton = named(new PageButton(QStringLiteral("代码"), this), "代码按钮");

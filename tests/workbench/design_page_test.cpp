@@ -338,12 +338,6 @@ protected:
     int closedEditors = 0;
 };
 
-TEST(Screen, IsTheFullHdScreenTheSizesDeriveFrom)
-{
-    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080))
-        << "run under xvfb-run -s \"-screen 0 1920x1080x24\" with QT_QPA_PLATFORM=xcb";
-}
-
 // --- placing ---------------------------------------------------------------------
 
 TEST_F(DesignPage, EachToolPlacesItsWidgetWherePressed)

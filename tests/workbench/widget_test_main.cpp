@@ -3,8 +3,11 @@
 #include "shell/application_setup.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 int main(int argc, char** argv)
 {
@@ -14,5 +17,11 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
     prepareApplication(application);
+    // The tool's sizes derive from the screen; the expectations are for this one.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->size() != QSize(1920, 1080)) {
+        std::cerr << "run under xvfb-run -s \"-screen 0 1920x1080x24\" with QT_QPA_PLATFORM=xcb\n";
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }

@@ -89,12 +89,6 @@ protected:
 
 };
 
-TEST(Screen, IsTheFullHdScreenTheSizesDeriveFrom)
-{
-    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080))
-        << "run under xvfb-run -s \"-screen 0 1920x1080x24\" with QT_QPA_PLATFORM=xcb";
-}
-
 TEST_F(Workbench, EveryControlCarriesItsName)
 {
     const char* names[] = {"窗口按钮", "代码按钮", "关于按钮", "分隔条_顶", "选择夹", "代码编辑框",
