@@ -11,6 +11,7 @@
 #include "shell/design_area.h"
 #include "shell/page_button.h"
 #include "shell/page_switch.h"
+#include "shell/program_runs.h"
 #include "shell/splitter_bar.h"
 #include "shell/toolbox.h"
 #include "shell/design_window.h"
@@ -105,6 +106,7 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     QObject::connect(windowButton, &QAbstractButton::clicked, this, [this] { switchPage(1); });
     QObject::connect(codeButton, &QAbstractButton::clicked, this, [this] { switchPage(2); });
     QObject::connect(aboutButton, &QAbstractButton::clicked, this, [this] { switchPage(3); });
+    buildRunControls();
 
     move(50, 50);
     const Size client = clientFromOuter({1089, 630});
@@ -309,6 +311,7 @@ void MainWindow::layoutMainWindow()
     WorkbenchGeometry g = geometryNow();
     ::layoutMainWindow(g, outer, client);
     applyGeometry(g);
+    stripEnd_.place(client.width);
     // The status bar docks at the bottom by itself, as status bars do.
     statusBar->setGeometry(0, client.height - 20, client.width, 20);
     statusBar->raise();

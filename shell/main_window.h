@@ -2,6 +2,7 @@
 
 #include "host/design_host.h"
 #include "shell/main_layout.h"
+#include "shell/strip_end.h"
 
 #include <QWidget>
 
@@ -12,6 +13,8 @@ class CodeView;
 class DesignWindow;
 class DesignSurface;
 class PageButton;
+class ProgramRuns;
+struct RunNotice;
 class QtDesignHost;
 class QtInputDevice;
 class QComboBox;
@@ -40,6 +43,10 @@ public:
 
     // Shows page 1 (design), 2 (code, generated afresh every time) or 3 (about).
     void switchPage(int page);
+
+    // Runs the program the code page would show, in python3 (F5, 运行).
+    void runProgram();
+    ProgramRuns& runs() { return *runs_; }
 
     // WorkbenchRole
     Size mainWindowOuterSize() const override { return outerSize(); }
@@ -104,4 +111,11 @@ private:
     void buildDesignPage(QWidget* page);
     void wireDesignPage();
     void splitterDragged(SplitterBar* splitter, int before, int after);
+
+    // Running the program.
+    PageButton* runButton;      // 运行按钮
+    StripEnd stripEnd_;         // buttons kept at the page strip's right end
+    std::unique_ptr<ProgramRuns> runs_;
+    void buildRunControls();
+    void showRunNotice(const RunNotice& notice);
 };
