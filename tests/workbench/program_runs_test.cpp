@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <string>
@@ -124,10 +125,12 @@ protected:
         return QTest::qWaitFor([&] { return !screen.titled(title.toStdString()).empty(); }, runWaitMs);
     }
 
-    // A button placed on the design window, as the toolbox and a press do.
-    QWidget* placeButton(QPoint at)
+    // A control placed on the design window, as the toolbox and a press do.
+    static constexpr int editBoxTool = 2;
+    static constexpr int buttonTool = 3;
+    QWidget* placeDesignControl(int tool, QPoint at)
     {
-        parts->toolbox->tools()->setCurrentRow(3);
+        parts->toolbox->tools()->setCurrentRow(tool);
         window->surface().placeWidget(at.x(), at.y());
         return static_cast<QWidget*>(
             const_cast<void*>(window->host().findByTag(std::to_string(document.createdCount)).id));
@@ -158,40 +161,58 @@ protected:
     XTopWindows screen;
 };
 
-TEST_F(RunFromTheTool, F5OnAFocusedDesignButtonRunsTheDesignInAProcessOfItsOwn)
+TEST_F(RunFromTheTool, F5RunsTheDesignInAProcessOfItsOwnWhateverHoldsTheFocus)
 {
     const QString caption = QStringLiteral("运行中的窗口 Quillform");
     parts->designWindow->setWindowTitle(caption);
-    QWidget* button = placeButton({40, 40});
+    QWidget* button = placeDesignControl(buttonTool, {40, 40});
+    QWidget* editBox = placeDesignControl(editBoxTool, {40, 100});
     ASSERT_NE(button, nullptr);
-    button->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }));
+    ASSERT_NE(editBox, nullptr);
 
-    pressKey("F5");
-    ASSERT_TRUE(windowShows(caption)) << "no window titled as the design window";
-    std::vector<qint64> open = runs().openProcessIds();
-    ASSERT_EQ(open.size(), 1u);
-    EXPECT_NE(open[0], QCoreApplication::applicationPid());
-    EXPECT_TRUE(isRunning(open[0]));
-    EXPECT_EQ(status(), u(runStartedHint));
-    // The key went to the shortcut, not to the button, which any other key deletes.
+    // Any key but a shortcut deletes a focused design button or edit box.
+    const struct {
+        const char* what;
+        PageButton* page;
+        QWidget* focus;
+    } holders[] = {
+        {"a design button", parts->windowButton, button},
+        {"a design edit box", parts->windowButton, editBox},
+        {"the sheet", parts->windowButton, parts->sheet},
+        {"the event list", parts->windowButton, parts->eventList},
+        {"the code view", parts->codeButton, parts->codeView},
+        {"the about text", parts->aboutButton, parts->aboutBox},
+    };
+    std::size_t opened = 0;
+    for (const auto& holder : holders) {
+        SCOPED_TRACE(holder.what);
+        // The tool answers while runs are open.
+        QTest::mouseClick(holder.page, Qt::LeftButton);
+        holder.focus->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return holder.focus->hasFocus(); }));
+        pressKey("F5");
+        ++opened;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen.titled(caption.toStdString()).size() == opened; }, runWaitMs))
+            << "no new window titled as the design window";
+        EXPECT_EQ(runs().openProcessIds().size(), opened);
+        EXPECT_EQ(status(), u(runStartedHint));
+    }
     EXPECT_EQ(design().deletedCount, 0);
     EXPECT_FALSE(button->isHidden());
-    EXPECT_EQ(parts->selector->count(), 2);
-
-    // The tool goes on answering while the run is open, and F5 runs again
-    // from the code page: two runs at once.
-    QTest::mouseClick(parts->codeButton, Qt::LeftButton);
-    EXPECT_TRUE(parts->codeView->isVisible());
+    EXPECT_FALSE(editBox->isHidden());
+    EXPECT_EQ(parts->selector->count(), 3);
     EXPECT_NE(parts->codeView->programText().find(caption.toStdString()), std::string::npos);
-    pressKey("F5");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.titled(caption.toStdString()).size() == 2; }, runWaitMs));
-    open = runs().openProcessIds();
-    ASSERT_EQ(open.size(), 2u);
 
+    const std::vector<qint64> open = runs().openProcessIds();
+    for (qint64 pid : open) {
+        EXPECT_NE(pid, QCoreApplication::applicationPid());
+        EXPECT_TRUE(isRunning(pid));
+    }
     // The main window goes when the tool ends, and the runs go with it.
     window.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !isRunning(open[0]) && !isRunning(open[1]); }, endWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::none_of(open.begin(), open.end(), [](qint64 pid) { return isRunning(pid); }); },
+        endWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen.titled(caption.toStdString()).empty(); }, endWaitMs));
 }
 
@@ -219,8 +240,8 @@ TEST_F(RunFromTheTool, AValueStillBeingTypedIsRunToo)
 
 TEST_F(RunFromTheTool, AnUnusableNameRunsNothingAndSaysWhich)
 {
-    QWidget* first = placeButton({40, 40});
-    QWidget* second = placeButton({40, 100});
+    QWidget* first = placeDesignControl(buttonTool, {40, 40});
+    QWidget* second = placeDesignControl(buttonTool, {40, 100});
     ASSERT_NE(second, nullptr);
     const struct {
         const char* what;
