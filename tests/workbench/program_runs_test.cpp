@@ -374,6 +374,22 @@ TEST_F(FailedRun, APythonWithoutTkinterNamesPython3Tk)
     EXPECT_EQ(notice.message, tkinterMissingMessage);
 }
 
+TEST_F(FailedRun, APython3ThatCannotStartIsSaidSo)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    QFile python(bin.filePath(QStringLiteral("python3")));
+    ASSERT_TRUE(python.open(QIODevice::WriteOnly));
+    python.write("#!/no/such/interpreter\n");
+    python.close();
+    python.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const PathForRuns broken(bin.path().toUtf8());
+
+    const RunNotice notice = failureOf("import tkinter as tk\r\n");
+    EXPECT_EQ(notice.status.substr(0, startFailedHint.size()), startFailedHint) << notice.status;
+    EXPECT_EQ(notice.message.substr(0, startFailedMessage.size()), startFailedMessage) << notice.message;
+}
+
 // The tool as its own process, on this test's X server: a run ends with it
 // whether its window is closed or it is killed outright.
 enum class ToolEnd { WindowClosed, Killed };
