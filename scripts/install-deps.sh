@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqscintilla2-qt6-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxcb1-dev
   python3 python3-tk
   xvfb xauth xdotool xclip x11-utils imagemagick
   fonts-noto-cjk qt6-translations-l10n
