@@ -1,6 +1,7 @@
 #include "shell/design_window.h"
 
 #include "host/host_types.h"
+#include "shell/caption_buttons.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -8,8 +9,6 @@
 
 namespace {
 constexpr int edgeBand = designFrameEdgeBand;
-constexpr int buttonWidth = 26;
-constexpr int buttonHeight = 20;
 }  // namespace
 
 DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent), client_(new QWidget(this))
@@ -31,8 +30,9 @@ DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent), client_(new QWidg
 
 QRect DesignWindow::captionButton(int fromRight) const
 {
-    const int right = width() - borderRight - fromRight * buttonWidth;
-    return {right - buttonWidth, borderLeft, buttonWidth, buttonHeight};
+    // A button left out on a narrow window is nowhere.
+    const std::vector<QRect> buttons = captionButtonRects(width());
+    return fromRight < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(fromRight)] : QRect();
 }
 
 DesignWindow::Part DesignWindow::partAt(QPoint p) const
@@ -68,19 +68,28 @@ void DesignWindow::paintEvent(QPaintEvent*)
     const QColor frame(0, 120, 215);
     painter.fillRect(rect(), frame);
     painter.setPen(Qt::white);
-    const QRect captionText(borderLeft + 6, 0, captionButton(2).left() - borderLeft - 6, titleBottom);
-    painter.drawText(captionText, Qt::AlignVCenter | Qt::AlignLeft, windowTitle());
+    const QRect captionText = captionTextRect(width());
+    if (!captionText.isEmpty()) {
+        painter.setClipRect(captionText);
+        const QString caption = fontMetrics().elidedText(windowTitle(), Qt::ElideRight, captionText.width());
+        painter.drawText(captionText, Qt::AlignVCenter | Qt::AlignLeft, caption);
+        painter.setClipping(false);
+    }
 
-    // Minimise, maximise and close glyphs; they only ever look like buttons.
-    QPen glyph(Qt::white, 1);
-    painter.setPen(glyph);
-    const QPoint minimise = captionButton(2).center();
-    painter.drawLine(minimise + QPoint(-5, 0), minimise + QPoint(5, 0));
-    const QPoint maximise = captionButton(1).center();
-    painter.drawRect(QRect(maximise - QPoint(5, 5), QSize(10, 10)));
-    const QPoint close = captionButton(0).center();
-    painter.drawLine(close + QPoint(-5, -5), close + QPoint(5, 5));
-    painter.drawLine(close + QPoint(-5, 5), close + QPoint(5, -5));
+    // Close, maximise and minimise glyphs; they only ever look like buttons.
+    painter.setPen(QPen(Qt::white, 1));
+    const std::vector<QRect> buttons = captionButtonRects(width());
+    for (std::size_t fromRight = 0; fromRight < buttons.size(); ++fromRight) {
+        const QPoint centre = buttons[fromRight].center();
+        if (fromRight == 0) {
+            painter.drawLine(centre + QPoint(-5, -5), centre + QPoint(5, 5));
+            painter.drawLine(centre + QPoint(-5, 5), centre + QPoint(5, -5));
+        } else if (fromRight == 1) {
+            painter.drawRect(QRect(centre - QPoint(5, 5), QSize(10, 10)));
+        } else {
+            painter.drawLine(centre + QPoint(-5, 0), centre + QPoint(5, 0));
+        }
+    }
 }
 
 void DesignWindow::resizeEvent(QResizeEvent*)

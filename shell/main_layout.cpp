@@ -94,6 +94,12 @@ void layoutMainWindow(WorkbenchGeometry& g, Size outer, Size client)
         onRightSplitterDragged(g, g.rightSplitter.left, 0, W);
         g.rightSplitter.left = g.toolbox.left - 2;
     }
+    // Where even that leaves the left splitter beyond the right one, out of
+    // the window or under the toolbox, the left column gives way in turn, as
+    // a drag of its splitter towards the right one would.
+    const int R = g.rightSplitter.left;
+    if (g.leftSplitter.left < 0 || g.leftSplitter.left + g.leftSplitter.width > R)
+        onLeftSplitterDragged(g, g.leftSplitter.left, R - 400, H);
 }
 
 void onLeftSplitterDragged(WorkbenchGeometry& g, int before, int after, int outerHeight)

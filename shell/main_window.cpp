@@ -11,6 +11,7 @@
 #include "shell/design_area.h"
 #include "shell/page_button.h"
 #include "shell/page_switch.h"
+#include "shell/program_runs.h"
 #include "shell/splitter_bar.h"
 #include "shell/toolbox.h"
 #include "shell/design_window.h"
@@ -117,6 +118,7 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     surface_ = std::make_unique<DesignSurface>(document_, host_->roles());
     host_->connectInput(*surface_);
     buildEditActions();
+    buildRunControls();
     wireDesignPage();
 
     runStartupSequence(*this, *surface_, host_->roles());
@@ -155,7 +157,10 @@ void MainWindow::buildEditActions()
         button->setAccessibleName(button->text());
         button->setColours(otherButtonColours());
         button->setFocusPolicy(Qt::NoFocus);
+        button->resize(button->sizeHint());
+        stripEnd_.add(button);
     }
+    stripEnd_.place(width());
 
     const auto follow = [this] {
         const DesignHistory& history = surface_->history();
@@ -369,10 +374,10 @@ void MainWindow::layoutMainWindow()
     WorkbenchGeometry g = geometryNow();
     ::layoutMainWindow(g, outer, client);
     applyGeometry(g);
+    stripEnd_.place(client.width);
     // The status bar docks at the bottom by itself, as status bars do.
     statusBar->setGeometry(0, client.height - 20, client.width, 20);
     statusBar->raise();
-    placeStripButtons();
     setUpdatesEnabled(true);
     update();
 }
@@ -393,12 +398,4 @@ void MainWindow::splitterDragged(SplitterBar* splitter, int before, int after)
     applyGeometry(g);
     setUpdatesEnabled(true);
     update();
-}
-
-void MainWindow::placeStripButtons()
-{
-    // At the right end of the page strip, clear of everything the layout places.
-    const int right = width() - 2;
-    redoButton->setGeometry(right - 48, 0, 48, 21);
-    undoButton->setGeometry(right - 98, 0, 48, 21);
 }

@@ -2,6 +2,7 @@
 
 #include "host/design_host.h"
 #include "shell/main_layout.h"
+#include "shell/strip_end.h"
 
 #include <QWidget>
 
@@ -12,6 +13,8 @@ class CodeView;
 class DesignWindow;
 class DesignSurface;
 class PageButton;
+class ProgramRuns;
+struct RunNotice;
 class QtDesignHost;
 class QAction;
 class QComboBox;
@@ -47,6 +50,10 @@ public:
     // Undoes or redoes one step of the design; the code page follows.
     void undo();
     void redo();
+
+    // Runs the program the code page would show, in python3 (F5, 运行).
+    void runProgram();
+    ProgramRuns& runs() { return *runs_; }
 
     // WorkbenchRole
     Size mainWindowOuterSize() const override { return outerSize(); }
@@ -118,6 +125,12 @@ private:
     void buildEditActions();
     void wireDesignPage();
     void showStatus(std::string_view text);
-    void placeStripButtons();
     void splitterDragged(SplitterBar* splitter, int before, int after);
+
+    // Running the program.
+    PageButton* runButton;      // 运行按钮
+    StripEnd stripEnd_;         // buttons kept at the page strip's right end
+    std::unique_ptr<ProgramRuns> runs_;
+    void buildRunControls();
+    void showRunNotice(const RunNotice& notice);
 };

@@ -265,6 +265,19 @@ testing::AssertionResult toolboxInside(const WorkbenchGeometry& g, int clientWid
                                        << ", client width " << clientWidth;
 }
 
+// The left splitter lies within a client area this wide, left of the right
+// splitter, with the property sheet filling the column up to it.
+testing::AssertionResult leftSplitterInside(const WorkbenchGeometry& g, int clientWidth)
+{
+    const Rect l = g.leftSplitter;
+    if (l.left >= 0 && l.left + l.width <= g.rightSplitter.left && l.left + l.width <= clientWidth &&
+        g.sheet.width == l.left - 1)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "left splitter at " << l.left << ", sheet " << g.sheet.width
+                                       << " wide, right splitter at " << g.rightSplitter.left << ", client width "
+                                       << clientWidth;
+}
+
 TEST(RightSplitterDrag, KeepsTheToolboxInsideWhereverTheLeftSplitterStands)
 {
     struct Case {
@@ -332,9 +345,42 @@ TEST(MainWindowLayout, WideToolboxGivesWayWhenTheWindowShrinks)
     }
 }
 
+TEST(MainWindowLayout, FarRightLeftSplitterGivesWayWhenTheWindowShrinks)
+{
+    // Dragged as far right as it goes on a full-width window: 400 left of
+    // the right splitter at 1761.
+    const WorkbenchGeometry far = draggedLeft(laidOutAt({1920, 785}), 5000);
+    ASSERT_EQ(far.leftSplitter.left, 1361);
+    const struct {
+        int outerWidth;
+        int leftSplitter;
+        int rightSplitter;
+    } cases[] = {
+        {1800, 1361, 1641},  // still left of the right splitter: left alone
+        {1400, 838, 1238},   // the toolbox gives way as far as it can, then the left column
+        {800, 238, 638},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outerWidth);
+        const WorkbenchGeometry g = laidOutAt({c.outerWidth, 785}, far);
+        EXPECT_EQ(g.leftSplitter.left, c.leftSplitter);
+        EXPECT_EQ(g.rightSplitter.left, c.rightSplitter);
+        // The left column and the frame go along, as after a drag.
+        EXPECT_EQ(g.sheet.width, c.leftSplitter - 1);
+        EXPECT_EQ(g.selector.width, c.leftSplitter + 1);
+        EXPECT_EQ(g.eventList.width, c.leftSplitter - 2);
+        EXPECT_EQ(g.shapeBox.left, c.leftSplitter + 2);
+        EXPECT_EQ(g.horizontalScroll.left, c.leftSplitter + 1);
+        EXPECT_EQ(g.horizontalScroll.left + g.horizontalScroll.width, g.verticalScroll.left + 1);
+        // Growing the window again leaves it where it went.
+        EXPECT_EQ(laidOutAt({1920, 785}, g).leftSplitter.left, c.leftSplitter);
+    }
+}
+
 // Every way the splitters can be left, at every window size the tracking
 // limits allow, then every kind of drag of the right splitter: the toolbox
-// never leaves the window and never loses its width.
+// never leaves the window and never loses its width, and the left splitter
+// stays in the window, left of the right one.
 TEST(ToolboxInsideTheWindow, AtEverySizeAndSplitterPosition)
 {
     const Size screen{1920, 1080};
@@ -373,6 +419,9 @@ TEST(ToolboxInsideTheWindow, AtEverySizeAndSplitterPosition)
         const testing::AssertionResult inside = toolboxInside(g, clientFromOuter(outer).width);
         if (!inside)
             failures.push_back(how + at(outer) + ": " + inside.message());
+        const testing::AssertionResult leftInside = leftSplitterInside(g, clientFromOuter(outer).width);
+        if (!leftInside)
+            failures.push_back(how + at(outer) + ": " + leftInside.message());
     };
     for (const auto& [what, start] : starts) {
         for (Size outer : sizes) {

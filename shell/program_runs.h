@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shell/run_notices.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QProcess;
+
+// The designed program run in python3, each run in a process of its own and
+// as many at once as the user starts. Nothing waits for a run: what happens
+// to it comes back through the report as the event loop learns of it.
+//
+// No run outlives the tool: this object's destruction kills the runs still
+// open, and on Linux each run asks to be killed when the tool dies, which
+// also covers a tool that is killed or crashes.
+class ProgramRuns final : public QObject {
+public:
+    using Report = std::function<void(const RunNotice&)>;
+
+    explicit ProgramRuns(Report report);
+    ~ProgramRuns() override;
+
+    // Looks python3 up on PATH now and hands it the program on its standard
+    // input; no file is written. Its standard output goes where the tool's
+    // goes; its standard error is kept to tell the user why it failed.
+    void run(const std::string& program);
+
+    // The process ids of the runs that have started and not yet ended.
+    std::vector<qint64> openProcessIds() const;
+
+private:
+    struct Run;
+
+    void started(Run& run);
+    void ended(Run& run, const RunNotice& notice);
+
+    Report report_;
+    std::vector<std::unique_ptr<Run>> runs_;
+};
