@@ -32,9 +32,17 @@ void DesignHistory::endStep(DesignView after)
     if (open_.components.empty() && !open_.window)
         return;
     open_.viewAfter = after;
+    // The steps that could have been redone go, and with them a saved state
+    // among them.
     steps_.resize(done_);
-    if (steps_.size() >= limit_)
-        steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(steps_.size() - limit_ + 1));
+    if (clean_ && *clean_ > done_)
+        clean_.reset();
+    if (steps_.size() >= limit_) {
+        const std::size_t dropped = steps_.size() - limit_ + 1;
+        steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(dropped));
+        if (clean_)
+            clean_ = *clean_ >= dropped ? std::optional(*clean_ - dropped) : std::nullopt;
+    }
     steps_.push_back(std::move(open_));
     done_ = steps_.size();
     open_ = {};
@@ -71,10 +79,17 @@ std::optional<DesignView> DesignHistory::redo()
     return step.viewAfter;
 }
 
+void DesignHistory::setClean()
+{
+    clean_ = done_;
+    notify();
+}
+
 void DesignHistory::clear()
 {
     steps_.clear();
     done_ = 0;
+    clean_ = 0;
     open_ = {};
     openIndex_.clear();
     notify();

@@ -48,8 +48,15 @@ public:
     std::optional<DesignView> undo();
     std::optional<DesignView> redo();
 
-    // Forgets every step: a new or opened design starts without history.
+    // Forgets every step: a new or opened design starts without history,
+    // and as it was saved.
     void clear();
+
+    // The design as it stands is the one saved (or started, or opened):
+    // isClean holds until a step is made, undone or redone away from it,
+    // and again when undo or redo comes back to it.
+    void setClean();
+    bool isClean() const { return clean_ == done_; }
 
     // Told whenever what can be undone or redone may have changed.
     std::function<void()> onChanged;
@@ -83,6 +90,9 @@ private:
     std::size_t limit_;
     std::deque<Step> steps_;
     std::size_t done_ = 0;  // steps_[0 .. done_) are applied
+    // The number of applied steps the saved design had; none when that
+    // design can no longer be reached.
+    std::optional<std::size_t> clean_ = 0;
     int depth_ = 0;
     Step open_;
     std::unordered_map<std::int32_t, std::size_t> openIndex_;  // number -> open_.components index

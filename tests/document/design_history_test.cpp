@@ -141,4 +141,58 @@ TEST_F(History, KeepsTheNewestStepsUpToItsLimitAndForgetsOnClear)
     EXPECT_FALSE(history.canRedo());
 }
 
+TEST_F(History, KnowsWhetherTheDesignIsTheSavedOne)
+{
+    EXPECT_TRUE(history.isClean());
+    step([&] { document.addComponent(K::Label); });
+    EXPECT_FALSE(history.isClean());
+    history.setClean();  // saved here
+    step([&] { document.addComponent(K::Button); });
+    EXPECT_FALSE(history.isClean());
+    history.undo();
+    EXPECT_TRUE(history.isClean());
+    history.undo();
+    EXPECT_FALSE(history.isClean());
+    history.redo();
+    EXPECT_TRUE(history.isClean());
+    // A new step below the saved state drops it: it can never come back.
+    history.undo();
+    step([&] { document.addComponent(K::CheckBox); });
+    history.undo();
+    EXPECT_FALSE(history.isClean());
+    history.clear();
+    EXPECT_TRUE(history.isClean());
+
+    DesignDocument small;
+    DesignHistory limited(small, 3);
+    small.addComponent(K::Button);
+    const auto tick = [&](int row) {
+        limited.beginStep({});
+        small.setEventFlag(1, row, true);
+        limited.endStep({});
+    };
+    tick(1);
+    limited.setClean();
+    tick(2);
+    tick(3);
+    EXPECT_FALSE(limited.isClean());
+    limited.undo();
+    limited.undo();
+    EXPECT_TRUE(limited.isClean());
+    limited.redo();
+    limited.redo();
+    tick(4);  // the saved state is now where the oldest step left starts
+    limited.undo();
+    limited.undo();
+    limited.undo();
+    EXPECT_TRUE(limited.isClean());
+    limited.redo();
+    limited.redo();
+    limited.redo();
+    tick(5);  // and now it falls off the history
+    while (limited.undo()) {
+    }
+    EXPECT_FALSE(limited.isClean());
+}
+
 }  // namespace
