@@ -52,8 +52,8 @@ class Session {
 public:
     explicit Session(std::uint64_t seed) : random_(seed)
     {
-        freshDesign_ = liveDesignDump(bench_.document);
-        freshSelector_ = selectorTexts();
+        baseDesign_ = liveDesignDump(bench_.document);
+        baseSelector_ = selectorTexts();
     }
 
     // Runs the actions, then undoes and redoes every step; stops at the
@@ -77,8 +77,8 @@ public:
     std::string summary() const
     {
         std::ostringstream out;
-        out << document().createdCount() << " created, " << steps_.size() << " steps, " << undos_ << " undos and "
-            << redos_ << " redos";
+        out << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
+            << steps_.size() << " steps; " << undos_ << " undos and " << redos_ << " redos in all";
         return out.str();
     }
 
@@ -155,7 +155,7 @@ private:
         else if (roll < 77)
             chooseTool();
         else if (roll < 81)
-            hover();
+            random_.chance(0.02) ? replaceDesign() : hover();
         else if (roll < 91)
             return undo();
         else
@@ -263,19 +263,17 @@ private:
             return;
         if (surface().undo())
             return fail("an undo beyond the first step did something");
-        // The design as a fresh start has it: every component placed since is
-        // deleted, and the rest is as it was.
+        // The design the history started from, a fresh start's or a new one:
+        // every component placed since is deleted, and the rest is as it was.
         // TODO(codegen): once the generator reads the document alone, compare
         // generateProgram(document()) with the program of a fresh
         // DesignDocument here, and compile every program whose names are all
         // usable with one long-lived python3 (QUILLFORM_PYTHON), as the
         // session did before the generator changed.
-        if (liveDesignDump(document()) != freshDesign_)
-            return fail("undoing every step did not give back the fresh design:\n" + liveDesignDump(document()));
-        if (selectorTexts() != freshSelector_)
-            return fail("undoing every step did not give back the fresh selector");
-        if (surface().entry() != 0)
-            return fail("undoing every step did not give back the window entry");
+        if (liveDesignDump(document()) != baseDesign_)
+            return fail("undoing every step did not give back the first design:\n" + liveDesignDump(document()));
+        if (selectorTexts() != baseSelector_)
+            return fail("undoing every step did not give back the first selector");
 
         while (fault_.empty() && done_ < steps_.size())
             redo();
@@ -700,6 +698,45 @@ private:
             fail("choosing an item did not make its entry current");
     }
 
+    // A new design in place of this one, now and then while a control is
+    // being dragged: the history starts over from it.
+    void replaceDesign()
+    {
+        const std::vector<std::int32_t> live = liveNumbers();
+        std::optional<Point> held;
+        if (!live.empty() && random_.chance(0.5))
+            held = controlPoint(live[static_cast<std::size_t>(random_.between(0, static_cast<int>(live.size()) - 1))]);
+        note(std::string("a new design") + (held ? " during a drag" : ""));
+        ++newDesigns_;
+        if (held) {
+            host().pressAt(*held);
+            host().moveTo({held->x + 9, held->y + 4});
+        }
+        surface().replaceDesign([this](DesignDocument& design) {
+            for (int i = random_.between(0, 6); i > 0; --i) {
+                ComponentRecord record = *design.component(design.addComponent(
+                    allComponentKinds[static_cast<std::size_t>(random_.between(0, componentKindCount - 1))]));
+                record.bounds = {random_.between(-20, 300), random_.between(-20, 200), random_.between(0, 150),
+                                 random_.between(0, 60)};
+                record.name = random_.name();
+                record.deleted = random_.chance(0.3);
+                design.setComponent(record);
+            }
+        });
+        steps_.clear();
+        done_ = 0;
+        beginAction();
+        baseDesign_ = liveDesignDump(document());
+        baseSelector_ = selectorTexts();
+        if (history().canUndo() || history().canRedo() || surface().entry() != 0)
+            return fail("a new design did not start without history on the window entry");
+        if (held) {
+            host().moveTo({held->x + 60, held->y + 30});
+            host().hold();
+            host().releaseAt({held->x + 60, held->y + 30});
+        }
+    }
+
     void chooseTool()
     {
         const int tool = random_.between(0, componentKindCount);
@@ -710,8 +747,9 @@ private:
     RandomInput random_;
     MemoryWorkbench bench_;
     DesignMirror mirror_{bench_.document};
-    std::string freshDesign_;
-    std::vector<std::string> freshSelector_;
+    // The design the history starts from, and its selector.
+    std::string baseDesign_;
+    std::vector<std::string> baseSelector_;
 
     struct Step {
         DesignSnapshot before;
@@ -725,6 +763,7 @@ private:
 
     int action_ = 0;
     int undos_ = 0;
+    int newDesigns_ = 0;
     int redos_ = 0;
     std::deque<std::string> log_;
     std::string fault_;
@@ -745,7 +784,7 @@ void runSessions(std::uint64_t firstSeed, int sessions, int actions)
 
 TEST(RandomActions, EveryStepUndoesAndRedoesWithAFixedSeed)
 {
-    runSessions(20261212, 1, 3000);
+    runSessions(20261212, 1, 6000);
 }
 
 // Not run by the plain test run: long, and from a new seed each time.
