@@ -782,9 +782,9 @@ void runSessions(std::uint64_t firstSeed, int sessions, int actions)
     }
 }
 
-TEST(RandomActions, EveryStepUndoesAndRedoesWithAFixedSeed)
+TEST(RandomActions, EveryStepUndoesAndRedoesWithFixedSeeds)
 {
-    runSessions(20261212, 1, 6000);
+    runSessions(20261212, 4, 6000);
 }
 
 // Not run by the plain test run: long, and from a new seed each time.
@@ -793,7 +793,7 @@ TEST(RandomActions, DISABLED_Soak)
     const std::uint64_t seed =
         fromEnvironment("QUILLFORM_SEED", std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32));
     const int actions = static_cast<int>(fromEnvironment("QUILLFORM_ACTIONS", 4000));
-    const int sessions = static_cast<int>(fromEnvironment("QUILLFORM_RUNS", 25));
+    const int sessions = static_cast<int>(fromEnvironment("QUILLFORM_RUNS", 200));
     std::cout << "QUILLFORM_SEED=" << seed << " QUILLFORM_ACTIONS=" << actions << " QUILLFORM_RUNS=" << sessions
               << std::endl;
     RecordProperty("seed", std::to_string(seed));

@@ -16,6 +16,8 @@ using Rows = std::vector<std::pair<std::string, std::string>>;
 struct RowSetCase {
     std::optional<ComponentKind> kind;  // none: the window
     Rows rows;                          // below the header, as shown
+    // Names the case in the test's name, rather than its bytes.
+    friend void PrintTo(const RowSetCase& c, std::ostream* out) { *out << kindTitle(c.kind); }
 };
 
 class RowSets : public testing::TestWithParam<RowSetCase> {};

@@ -18,6 +18,8 @@ struct PlacingCase {
     bool bordered;
     bool white;
     int sheetRows;
+    // Names the case in the test's name, rather than its bytes.
+    friend void PrintTo(const PlacingCase& c, std::ostream* out) { *out << kindTitle(c.kind); }
 };
 
 class Placing : public testing::TestWithParam<PlacingCase> {};
