@@ -3,19 +3,20 @@
 // anywhere (edges, frame and grey box included), presses and drags along
 // random paths on controls, their border bands and the design window's
 // frame, typing any text into any sheet row, ticking events, keys with and
-// without modifiers, choosing entries and tools, hovering, and undo and redo
-// at random among them.
+// without modifiers, choosing entries and tools, hovering, a new design now
+// and then (during a drag too), and undo and redo at random among them.
 //
 // After every action the design and every view of it agree, and the undo
 // history agrees with a model of it: an action that changed the design made
 // exactly one step; an undo gives back the state saved before its step and a
 // redo the state after it. At the end every step is undone, which must give
-// back a fresh start, and redone, which must give back the final state.
+// back the design the history started from, a fresh start's or the last new
+// one, and every step redone, which must give back the final state.
 //
-// Under ctest the session has a fixed seed. The soak test (ctest -C soak -L
+// Under ctest the sessions have fixed seeds. The soak test (ctest -C soak -L
 // soak) runs sessions from a random seed that it prints; QUILLFORM_SEED
-// replays one, QUILLFORM_ACTIONS sets its length, QUILLFORM_RUNS the number
-// of sessions.
+// replays them, QUILLFORM_ACTIONS sets their length, QUILLFORM_RUNS their
+// number.
 
 #include "tests/design_invariants.h"
 #include "tests/support/design_snapshot.h"
