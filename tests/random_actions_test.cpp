@@ -21,7 +21,10 @@
 #include "tests/design_invariants.h"
 #include "tests/support/design_snapshot.h"
 #include "tests/support/memory_workbench.h"
+#include "tests/support/python_compiler.h"
 #include "tests/support/random_input.h"
+
+#include "codegen/generate_program.h"
 
 #include "document/names.h"
 #include "document/status_texts.h"
@@ -51,18 +54,22 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
 
 class Session {
 public:
-    explicit Session(std::uint64_t seed) : random_(seed)
+    Session(std::uint64_t seed, PythonCompiler& python) : random_(seed), python_(python)
     {
         baseDesign_ = liveDesignDump(bench_.document);
         baseSelector_ = selectorTexts();
+        baseProgram_ = generateProgram(bench_.document);
     }
 
     // Runs the actions, then undoes and redoes every step; stops at the
     // first broken rule.
     void run(int actions)
     {
-        for (action_ = 0; action_ < actions && fault_.empty(); ++action_)
+        for (action_ = 0; action_ < actions && fault_.empty(); ++action_) {
             act();
+            if (action_ % 100 == 99)
+                compileProgram();
+        }
         if (fault_.empty())
             undoAndRedoEverything();
     }
@@ -78,7 +85,7 @@ public:
     std::string summary() const
     {
         std::ostringstream out;
-        out << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
+        out << compiled_ << " programs compiled; " << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
             << steps_.size() << " steps; " << undos_ << " undos and " << redos_ << " redos in all";
         return out.str();
     }
@@ -129,6 +136,18 @@ private:
             if (!record.deleted)
                 live.push_back(record.number);
         return live;
+    }
+
+    // A program whose names are all usable must compile.
+    void compileProgram()
+    {
+        if (firstUnusableName(document()))
+            return;
+        const std::string verdict = python_.compile(generateProgram(document()));
+        if (verdict != "ok")
+            fail("the program does not compile: " + verdict);
+        else
+            ++compiled_;
     }
 
     // --- one action, and the history model around it -------------------------------
@@ -255,6 +274,8 @@ private:
         if (!steps_.empty())
             final.view = steps_.back().after.view;
         const std::vector<std::string> finalSelector = selectorTexts();
+        const std::string finalProgram = generateProgram(document());
+        compileProgram();
         if (const std::string drift = mirrorDifference(final, document()); !drift.empty())
             fail(drift);
 
@@ -266,11 +287,8 @@ private:
             return fail("an undo beyond the first step did something");
         // The design the history started from, a fresh start's or a new one:
         // every component placed since is deleted, and the rest is as it was.
-        // TODO(codegen): once the generator reads the document alone, compare
-        // generateProgram(document()) with the program of a fresh
-        // DesignDocument here, and compile every program whose names are all
-        // usable with one long-lived python3 (QUILLFORM_PYTHON), as the
-        // session did before the generator changed.
+        if (generateProgram(document()) != baseProgram_)
+            return fail("undoing every step did not give back the first program");
         if (liveDesignDump(document()) != baseDesign_)
             return fail("undoing every step did not give back the first design:\n" + liveDesignDump(document()));
         if (selectorTexts() != baseSelector_)
@@ -285,7 +303,9 @@ private:
         if (const std::string wrong = snapshotDifference(final, snapshot()); !wrong.empty())
             return fail("redoing every step did not give back the final state: " + wrong);
         if (selectorTexts() != finalSelector)
-            fail("redoing every step did not give back the final selector");
+            return fail("redoing every step did not give back the final selector");
+        if (generateProgram(document()) != finalProgram)
+            fail("redoing every step did not give back the final program");
     }
 
     // --- where the user points ------------------------------------------------------
@@ -729,6 +749,7 @@ private:
         beginAction();
         baseDesign_ = liveDesignDump(document());
         baseSelector_ = selectorTexts();
+        baseProgram_ = generateProgram(document());
         if (history().canUndo() || history().canRedo() || surface().entry() != 0)
             return fail("a new design did not start without history on the window entry");
         if (held) {
@@ -751,6 +772,9 @@ private:
     // The design the history starts from, and its selector.
     std::string baseDesign_;
     std::vector<std::string> baseSelector_;
+    std::string baseProgram_;
+    PythonCompiler& python_;
+    int compiled_ = 0;
 
     struct Step {
         DesignSnapshot before;
@@ -772,9 +796,11 @@ private:
 
 void runSessions(std::uint64_t firstSeed, int sessions, int actions)
 {
+    PythonCompiler python;
+    ASSERT_TRUE(python.running()) << "no python3 at " << QUILLFORM_PYTHON;
     for (int i = 0; i < sessions; ++i) {
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
-        Session session(seed);
+        Session session(seed, python);
         session.run(actions);
         ASSERT_EQ(session.fault(), "") << "replay with QUILLFORM_SEED=" << seed << " QUILLFORM_ACTIONS=" << actions
                                        << " QUILLFORM_RUNS=1\nlast actions:\n"
