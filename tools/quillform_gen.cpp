@@ -5,6 +5,7 @@
 #include "document/design_document.h"
 #include "document/design_file_reader.h"
 #include "document/message_text.h"
+#include "tools/background_writer.h"
 
 #include <cstdio>
 #include <malloc.h>
@@ -60,8 +61,9 @@ int generate()
     const auto document = std::make_unique<DesignDocument>();
     if (const std::string error = readDesignFile(stdin, *document); !error.empty())
         return refuse(error);
+    BackgroundWriter writer(stdout);
     CodeText program;
-    program.streamTo(stdout);
+    program.streamTo(writer);
     generateProgram(*document, program);
     const bool flushed = program.flush();
     return std::fflush(stdout) == 0 && flushed ? written : writeFailed;
