@@ -167,10 +167,15 @@ keep_program() {
 }
 
 # With the code page shown, a key, then the program copied must be this one.
+# Each double-click lands a line lower than the one before: xdotool's
+# "mousemove --sync" to where the pointer already is waits for a move that
+# never comes.
+copy_row=0
 key_gives() {
     xdotool key "$1"
     cp "$work/$2" "$work/expected"
-    xdotool mousemove --sync $((X + 500)) $((Y + 300)) click --repeat 2 --delay 80 1
+    copy_row=$(((copy_row + 1) % 8))
+    xdotool mousemove --sync $((X + 500)) $((Y + 300 + 16 * copy_row)) click --repeat 2 --delay 80 1
     expect_clipboard
 }
 
