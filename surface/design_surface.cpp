@@ -195,8 +195,9 @@ void DesignSurface::keyChanged(const KeyReport& report)
 {
     history_.beginStep(view());
     // The Delete key deletes the current label wherever the focus is, except
-    // in a text being edited, where it deletes a character.
-    if (report.key == deviceKey::deleteKey && !report.editingText) {
+    // in a text being edited, where it deletes a character, and in a chord
+    // with Ctrl or Alt, which is the shortcuts'.
+    if (report.key == deviceKey::deleteKey && !report.editingText && !report.modifierOrChord) {
         const ComponentRecord* record = liveComponent(entry_);
         if (record && record->kind == ComponentKind::Label)
             deleteComponent(entry_);

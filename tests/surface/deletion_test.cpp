@@ -116,12 +116,14 @@ TEST(DeleteLabelByKey, DeleteKeyDeletesTheCurrentLabel)
         int key;
         bool editingText;
         bool deleted;
+        bool chord = false;
     } cases[] = {
         {"on the label", true, true, deviceKey::deleteKey, false, true},
         {"with the focus elsewhere", true, false, deviceKey::deleteKey, false, true},
         {"another key", true, true, 0, false, false},
         {"while typing", true, false, deviceKey::deleteKey, true, false},
         {"button current", false, false, deviceKey::deleteKey, false, false},
+        {"Ctrl+Delete", true, true, deviceKey::deleteKey, false, false, true},
     };
     for (const auto& c : cases) {
         MemoryWorkbench bench;
@@ -133,7 +135,7 @@ TEST(DeleteLabelByKey, DeleteKeyDeletesTheCurrentLabel)
         if (!c.labelCurrent)
             bench.pick(button);
         bench.host.editingText = c.editingText;
-        bench.host.pressKey(c.key);
+        bench.host.pressKey(c.key, c.chord);
         EXPECT_EQ(bench.record(label).deleted, c.deleted) << c.title;
         EXPECT_FALSE(bench.record(button).deleted) << c.title;
         EXPECT_EQ(bench.host.itemCount(), c.deleted ? 2 : 3) << c.title;
