@@ -74,6 +74,11 @@ struct FreshCase {
     const char* checked;
 };
 
+void PrintTo(const FreshCase& c, std::ostream* out)
+{
+    *out << kindTitle(c.kind);
+}
+
 class FreshRecord : public testing::TestWithParam<FreshCase> {};
 
 TEST_P(FreshRecord, HasTheValuesOfAFreshWidgetOfItsKind)
