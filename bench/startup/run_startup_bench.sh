@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from process start to the main window being mapped,
-# and resident memory once start-up has settled, for quillform and for
-# bare-qt-window (one empty QMainWindow: the floor of the toolkit), measured
-# side by side on a private Xvfb. When it is built, bare-qt-text (the same
-# window with one line of Chinese text measured before it shows: the floor of
-# any window that lays out text) runs beside them, so the part of the gap that
-# fonts cost any such window can be told from the tool's own.
+# time to its first painted frame, and resident memory once start-up has
+# settled, for quillform and for bare-qt-window (one empty QMainWindow: the
+# floor of the toolkit), measured side by side on a private Xvfb. When it is
+# built, bare-qt-text (the same window with one line of Chinese text measured
+# before it shows: the floor of any window that lays out text) runs beside
+# them, so the part of the gap that fonts cost any such window can be told
+# from the tool's own. The map is the figure the aim is set on; the first
+# frame shows whether time was saved or only moved past the map.
 #
 # usage: bash bench/startup/run_startup_bench.sh [BUILD_DIR] [RUNS]
 #   BUILD_DIR  where quillform, bare-qt-window, bare-qt-text and map-watcher are
@@ -67,7 +69,7 @@ unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# measure NAME: one start-up; appends to $work/NAME.ms and $work/NAME.kb.
+# measure NAME: one start-up; appends to $work/NAME.ms, NAME.frame and NAME.kb.
 measure() {
     local name=$1 exe out
     case $name in
@@ -81,6 +83,7 @@ measure() {
         exit 1
     fi
     awk '$1 == "map_ms" { print $2 }' <<<"$out" >>"$work/$name.ms"
+    awk '$1 == "frame_ms" { print $2 }' <<<"$out" >>"$work/$name.frame"
     awk '$1 == "rss_kb" { print $2 }' <<<"$out" >>"$work/$name.kb"
 }
 
@@ -88,11 +91,11 @@ median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) 
 minimum() { sort -g "$1" | head -n1; }
 maximum() { sort -g "$1" | tail -n1; }
 
-echo "start-up to window map on Xvfb $DISPLAY: 1 warm-up + $runs runs each, RSS read ${settle_ms} ms after the map"
+echo "start-up to window map and first frame on Xvfb $DISPLAY: 1 warm-up + $runs runs each, RSS read ${settle_ms} ms after the frame"
 
 # The warm-up fills the page cache and font caches for all; it is not counted.
 for name in "${programs[@]}"; do measure "$name"; done
-rm -f "$work"/*.ms "$work"/*.kb
+rm -f "$work"/*.ms "$work"/*.frame "$work"/*.kb
 
 # Turn the order about so no program always runs on another's heels.
 for ((i = 1; i <= runs; i++)); do
@@ -106,15 +109,27 @@ done
 echo >&2
 
 bare_ms=$(median "$work/bare.ms")
+# A server without the DAMAGE extension reports no frames.
+bare_frame=
+[[ -s $work/bare.frame ]] && bare_frame=$(median "$work/bare.frame")
 
 # VmRSS is in KiB; the aim is stated in MB (10^6 bytes).
 row() {
+    local frame=
+    [[ -n $bare_frame && -s $work/$2.frame ]] && frame=$(median "$work/$2.frame")
     awk -v label="$1" -v m="$(median "$work/$2.ms")" -v lo="$(minimum "$work/$2.ms")" \
-        -v hi="$(maximum "$work/$2.ms")" -v k="$(median "$work/$2.kb")" -v bm="$bare_ms" 'BEGIN {
-        printf "%-16s %10.1f %8.1f %8.1f %10.1f %8.2f\n", label, m, lo, hi, k * 1024 / 1e6, m / bm
+        -v hi="$(maximum "$work/$2.ms")" -v k="$(median "$work/$2.kb")" -v bm="$bare_ms" \
+        -v f="$frame" -v bf="$bare_frame" 'BEGIN {
+        printf "%-16s %8.1f %7.1f %7.1f %6.2f", label, m, lo, hi, m / bm
+        if (f != "")
+            printf " %9.1f %6.2f", f, f / bf
+        else
+            printf " %9s %6s", "-", "-"
+        printf " %7.1f\n", k * 1024 / 1e6
     }'
 }
-printf '%-16s %10s %8s %8s %10s %8s\n' program "median ms" "min ms" "max ms" "RSS MB" "x bare"
+echo "medians; 'x bare' is the ratio to bare-qt-window's median"
+printf '%-16s %8s %7s %7s %6s %9s %6s %7s\n' program "map ms" "min" "max" "x bare" "frame ms" "x bare" "RSS MB"
 row bare-qt-window bare
 if [[ -f $work/text.ms ]]; then row bare-qt-text text; fi
 row quillform quill
