@@ -21,7 +21,7 @@ int main()
 
     DesignDocument document;
     MainWindow window(document);
-    // The window has measured its texts, so the database is filled by now.
+    // Building the window has needed the fonts, so this does not wait.
     fonts.finish();
     window.show();
     return QApplication::exec();

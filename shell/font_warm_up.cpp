@@ -9,7 +9,6 @@ FontWarmUp::FontWarmUp() : thread_([this] { run(); }) {}
 
 FontWarmUp::~FontWarmUp()
 {
-    tell(Next::Stop);
     finish();
 }
 
@@ -20,6 +19,7 @@ void FontWarmUp::applicationReady()
 
 void FontWarmUp::finish()
 {
+    tell(Next::Stop);
     if (thread_.joinable())
         thread_.join();
 }

@@ -11,14 +11,14 @@
 // first window. Here fontconfig reads its configuration while the
 // QApplication connects to the display, and Qt's database, which needs the
 // QApplication, is filled while the main thread builds the first widgets.
-// Qt then finds both ready and uses them as they are: fontconfig and Qt's
-// font database may be used from any thread, and whichever thread comes
-// first does the work while the other waits for it.
+// Qt then finds both ready and uses them as they are. Both may be used from
+// any thread: should the main thread need them first, it does the work
+// itself, or waits for the part the warm-up holds.
 class FontWarmUp {
 public:
     // Starts reading fontconfig's configuration.
     FontWarmUp();
-    // Waits for the thread; a database not yet begun is left to Qt.
+    // Finishes.
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
@@ -26,7 +26,8 @@ public:
     // The QApplication exists: Qt's font database may be filled.
     void applicationReady();
 
-    // Waits until the warm-up is over; call it before the QApplication goes.
+    // Waits until the warm-up is over. Without applicationReady() first, the
+    // database is left to Qt. Call it before the QApplication goes.
     void finish();
 
 private:

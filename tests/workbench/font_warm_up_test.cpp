@@ -32,6 +32,15 @@ TEST(FontWarmUp, FillsTheFontDatabaseOnceTheApplicationExists)
     EXPECT_TRUE(QFontDatabase::families().contains(QString::fromUtf8(simplifiedChineseFace)));
 }
 
+TEST(FontWarmUp, FinishedBeforeAnyApplicationEndsAtOnce)
+{
+    FontWarmUp fonts;
+    fonts.finish();
+    fonts.applicationReady();
+    fonts.finish();
+    EXPECT_EQ(QGuiApplication::instance(), nullptr);
+}
+
 TEST(FontWarmUp, MayBeToldTwiceAndFinishedTwice)
 {
     FontWarmUp fonts;
