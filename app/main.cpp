@@ -3,6 +3,7 @@
 
 #include "document/design_document.h"
 #include "shell/application_setup.h"
+#include "shell/font_warm_up.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -13,11 +14,15 @@ int main()
     int argc = 1;
     char programName[] = "quillform";
     char* argv[] = {programName, nullptr};
+    FontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.applicationReady();
     prepareApplication(application);
 
     DesignDocument document;
     MainWindow window(document);
+    // Building the window has needed the fonts, so this does not wait.
+    fonts.finish();
     window.show();
     return QApplication::exec();
 }
