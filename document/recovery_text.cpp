@@ -24,9 +24,7 @@ int hexValue(char c)
     return -1;
 }
 
-}  // namespace
-
-std::string recoveryText(const DesignDocument& document, const std::optional<std::string>& file)
+std::string recoveryHeader(const std::optional<std::string>& file)
 {
     constexpr char hex[] = "0123456789ABCDEF";
     std::string text(firstLine);
@@ -45,8 +43,24 @@ std::string recoveryText(const DesignDocument& document, const std::optional<std
         }
     }
     text += '\n';
-    text += designFileText(document);
     return text;
+}
+
+}  // namespace
+
+std::string recoveryText(const DesignDocument& document, const std::optional<std::string>& file)
+{
+    return recoveryHeader(file) + designFileText(document);
+}
+
+RecoverySnapshot recoverySnapshot(const DesignDocument& document, const std::optional<std::string>& file)
+{
+    return {document.window(), document.components(), file};
+}
+
+std::string recoveryText(const RecoverySnapshot& snapshot)
+{
+    return recoveryHeader(snapshot.file) + designFileText(snapshot.window, snapshot.components);
 }
 
 std::string readRecoveryText(std::string_view text, DesignDocument& scratch, std::optional<std::string>& file)

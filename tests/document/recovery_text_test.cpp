@@ -40,6 +40,7 @@ TEST(RecoveryText, DesignAndFileComeBack)
         EXPECT_EQ(readFile, file);
         EXPECT_EQ(designFileText(read), designFileText(document));
         EXPECT_EQ(text.substr(text.find('{')), designFileText(document)) << "the design part is a design file";
+        EXPECT_EQ(recoveryText(recoverySnapshot(document, file)), text) << "a snapshot gives the same text";
     }
 }
 
