@@ -41,7 +41,7 @@ bool DesignFiles::newDesign()
     if (surface_.history().inStep() || !setAside())
         return false;
     const DesignDocument empty;
-    replace(empty, std::nullopt);
+    replace(empty, std::nullopt, {});
     return true;
 }
 
@@ -55,7 +55,7 @@ bool DesignFiles::open()
     const auto scratch = std::make_unique<DesignDocument>();
     if (!load(*path, *scratch))
         return false;
-    replace(*scratch, path);
+    replace(*scratch, path, openedStatus(*path));
     return true;
 }
 
@@ -66,7 +66,7 @@ bool DesignFiles::openFile(const std::string& path)
     const auto scratch = std::make_unique<DesignDocument>();
     if (!load(path, *scratch) || !setAside())
         return false;
-    replace(*scratch, path);
+    replace(*scratch, path, openedStatus(path));
     return true;
 }
 
@@ -79,7 +79,7 @@ bool DesignFiles::load(const std::string& path, DesignDocument& scratch)
     return false;
 }
 
-void DesignFiles::replace(const DesignDocument& from, std::optional<std::string> file)
+void DesignFiles::replace(const DesignDocument& from, std::optional<std::string> file, std::string_view status)
 {
     const std::int32_t total = from.createdCount();
     prompts_.showOpenProgress(0, total);
@@ -93,8 +93,8 @@ void DesignFiles::replace(const DesignDocument& from, std::optional<std::string>
     // A name the program cannot use is warned of as when it is typed.
     if (firstUnusableName(surface_.document()))
         status_.setStatusText(unusableNameHint);
-    else if (file_)
-        status_.setStatusText(openedStatus(*file_));
+    else if (!status.empty())
+        status_.setStatusText(status);
     changed();
 }
 
@@ -130,7 +130,7 @@ bool DesignFiles::mayClose()
 
 void DesignFiles::restore(const DesignDocument& recovered, std::optional<std::string> file)
 {
-    replace(recovered, std::move(file));
+    replace(recovered, std::move(file), recoveredStatus);
     surface_.history().setCleanUnreachable();
     changed();
 }

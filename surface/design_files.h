@@ -51,8 +51,9 @@ private:
     bool writeTo(const std::string& path);
     // Reads the file into scratch; tells the user and returns false on a fault.
     bool load(const std::string& path, DesignDocument& scratch);
-    // Makes the live design a copy of `from`, with the file it belongs to.
-    void replace(const DesignDocument& from, std::optional<std::string> file);
+    // Makes the live design a copy of `from`, with the file it belongs to,
+    // and says so in the status label.
+    void replace(const DesignDocument& from, std::optional<std::string> file, std::string_view status);
     void changed();
 
     DesignSurface& surface_;

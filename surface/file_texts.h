@@ -26,4 +26,5 @@ std::string unsavedQuestion(const std::optional<std::string>& file);
 std::string openFailure(std::string_view path, std::string_view reason);
 std::string saveFailure(std::string_view path, std::string_view reason);
 std::string openedStatus(std::string_view path);
+inline constexpr std::string_view recoveredStatus = " 已从恢复副本恢复设计，更改尚未保存";
 std::string savedStatus(std::string_view path);

@@ -184,6 +184,35 @@ private:
     std::mt19937 random_;
 };
 
+// What the user sees of a design: every control, the design window and the
+// selector, as two tools show it.
+void expectSameScreen(const MemoryHost& opened, const MemoryHost& original, std::int32_t created)
+{
+    EXPECT_EQ(opened.controlCount(), original.controlCount());
+    for (std::int32_t number = 1; number <= created; ++number) {
+        const ControlRef a = opened.controlOf(number);
+        const ControlRef b = original.controlOf(number);
+        ASSERT_TRUE(a && b) << "component " << number;
+        EXPECT_EQ(opened.kindOf(a), original.kindOf(b)) << number;
+        EXPECT_EQ(opened.isVisible(a), original.isVisible(b)) << number;
+        EXPECT_EQ(opened.bounds(a), original.bounds(b)) << number;
+        EXPECT_EQ(opened.caption(a), original.caption(b)) << number;
+        EXPECT_EQ(opened.fontName(a), original.fontName(b)) << number;
+        EXPECT_EQ(opened.fontSize(a), original.fontSize(b)) << number;
+        EXPECT_EQ(opened.isChecked(a), original.isChecked(b)) << number;
+        EXPECT_EQ(opened.isMultiline(a), original.isMultiline(b)) << number;
+        EXPECT_EQ(opened.scrollBars(a), original.scrollBars(b)) << number;
+        EXPECT_EQ(opened.alignment(a), original.alignment(b)) << number;
+        EXPECT_EQ(opened.inputMode(a), original.inputMode(b)) << number;
+    }
+    EXPECT_EQ(opened.designWindowCaption(), original.designWindowCaption());
+    EXPECT_EQ(opened.designWindowClientSize(), original.designWindowClientSize());
+    ASSERT_EQ(opened.itemCount(), original.itemCount());
+    for (int item = 0; item < opened.itemCount(); ++item)
+        EXPECT_EQ(opened.itemText(item), original.itemText(item));
+    EXPECT_EQ(opened.currentIndex(), 0) << "an opened design shows the window entry";
+}
+
 TEST_F(DesignFilesTest, SavedDesignsComeBackTheSameInAFreshTool)
 {
     for (std::uint32_t seed = 1; seed <= 25; ++seed) {
@@ -203,8 +232,14 @@ TEST_F(DesignFilesTest, SavedDesignsComeBackTheSameInAFreshTool)
         const std::string again = saveAs(second, "second.quillform");
         EXPECT_EQ(contentOf(again), contentOf(saved)) << "saved again, the same bytes";
         EXPECT_EQ(second.program(), first.program());
-        // The design window and the selector show what was saved.
-        EXPECT_EQ(second.bench.host.itemCount(), first.bench.host.itemCount());
+        expectSameScreen(second.bench.host, first.bench.host, first.document().createdCount());
+        // Opened over a design of its own, the same again.
+        Tool third;
+        RandomUser(seed + 1000).act(third.bench);
+        third.bench.place(K::EditBox, 100, 100);
+        third.prompts.answers = {UnsavedAnswer::Discard};
+        ASSERT_TRUE(third.files.openFile(saved));
+        expectSameScreen(third.bench.host, first.bench.host, first.document().createdCount());
 
         for (const K kind : allComponentKinds) {
             const std::int32_t a = first.bench.place(kind, 300, 300);
@@ -458,6 +493,7 @@ TEST_F(DesignFilesTest, ARecoveredDesignIsUnsavedWithItsFile)
     EXPECT_TRUE(tool.files.hasUnsavedChanges());
     EXPECT_TRUE(tool.files.showsUnsavedMark());
     EXPECT_FALSE(tool.bench.surface.history().canUndo());
+    EXPECT_EQ(tool.bench.host.statusText(), recoveredStatus);
     tool.prompts.answers = {UnsavedAnswer::Cancel};
     EXPECT_FALSE(tool.files.mayClose());
     EXPECT_EQ(tool.prompts.questions, std::vector<std::string>{"设计“登录.quillform”有未保存的更改。要先保存吗？"});
