@@ -13,6 +13,16 @@
 #            each step; then Ctrl+Z step by step, the clipboard after each
 #            undo holding the program copied before that step; then Ctrl+Y
 #            back to the end
+#   files    the design of "caption" saved with Ctrl+S through the file
+#            dialog, the tool ended, "quillform FILE" started: the program
+#            copied then equals the one copied before and quillform-gen's
+#            for the file
+#   recover  the design of "caption", its recovery copy waited for, the tool
+#            killed with SIGKILL and started again: 恢复 brings the design
+#            back, program for program
+#   discard  the same, answered 丢弃: an empty design, and the copy is gone
+#
+# The user's data folder (the recovery copies) is a folder of the test's own.
 set -euo pipefail
 tool=$1
 generator=$2
@@ -63,11 +73,21 @@ region() {
 }
 region_changed() { [[ $(region "$1" "$2" "$3" "$4") != "$5" ]]; }
 
-QT_QPA_PLATFORM=xcb "$tool" &
-tool_pid=$!
+export XDG_DATA_HOME=$work/data
+recovery=$XDG_DATA_HOME/Quillform/recovery
 
-window=$(xdotool search --sync --onlyvisible --name '^Quillform  2\.0$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT of the client area
+# Starts the tool with the arguments and waits for its main window, titled
+# as the pattern says; X, Y, WIDTH and HEIGHT are its client area.
+start_tool() {
+    local title=$1
+    shift
+    QT_QPA_PLATFORM=xcb "$tool" "$@" &
+    tool_pid=$!
+    window=$(xdotool search --sync --onlyvisible --name "$title" | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+start_tool '^Quillform  2\.0$'
 
 # Where things are laid out, in screen pixels. The page control starts 23
 # below the window's top; the design window sits 12, 12 into the grey frame,
@@ -83,8 +103,11 @@ tick_y() { echo $((Y + HEIGHT - 281 + 18 * $1)); }  # it sits 375 above the oute
 
 # The design window's client area is drawn where it is expected: its own
 # light grey inside the blue frame.
-wait_for "the design window to be drawn" pixel_is "$client_x" "$client_y" '#F0F0F0'
-pixel_is $((client_x - 1)) $((client_y - 1)) '#0078D7' || fail "no design window frame at $((client_x - 1)),$((client_y - 1))"
+wait_drawn() {
+    wait_for "the design window to be drawn" pixel_is "$client_x" "$client_y" '#F0F0F0'
+    pixel_is $((client_x - 1)) $((client_y - 1)) '#0078D7' || fail "no design window frame at $((client_x - 1)),$((client_y - 1))"
+}
+wait_drawn
 
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 # A press on the design window's client area at client coordinates.
@@ -183,17 +206,40 @@ flags() {  # the sixteen event flags with the given rows ticked
     echo "[${out[*]}]"
 }
 
-case $case in
-caption)
+# The design of the caption case: one button, its caption typed, its left
+# click ticked; quillform-gen's program for it in $work/expected.
+caption_design() {
     choose_tool $button_tool
     click_design 40 50
     edit_cell 2 "确定" " it's"   # 标题
     tick_event 0                # 鼠标左键单击
-    shot designed
     cat > "$work/design.json" <<EOF
 { "components": [ { "kind": "按钮", "caption": "确定 it's", "left": 40, "top": 50, "events": $(flags 0) } ] }
 EOF
     "$generator" < "$work/design.json" > "$work/expected"
+}
+
+title_is() { [[ $(xdotool getwindowname "$window") == "$1" ]]; }
+copies() { find "$recovery" -name '*.quillform-recovery' 2>/dev/null | sort; }
+has_copy() { [[ -n $(copies) ]]; }
+# The copy holds the design as it stands: its design part, after two lines
+# of its own, gives the program copied last.
+copy_is_current() {
+    local copy
+    copy=$(copies | head -n 1)
+    [[ -n $copy ]] && tail -n +3 "$copy" | "$generator" 2> /dev/null | cmp -s - "$work/before"
+}
+
+end_tool() {
+    kill "-$1" "$tool_pid"
+    wait "$tool_pid" 2>/dev/null || true
+    tool_pid=
+}
+
+case $case in
+caption)
+    caption_design
+    shot designed
     grep -q "self.按钮1_被鼠标左键单击" "$work/expected" || fail "the expected program has no click handler"
     copied_program
     expect_clipboard
@@ -250,6 +296,52 @@ undo)
         key_gives ctrl+y "step$step"
     done
     grep -q "确定 ok" "$work/pasted" || fail "the redone program lost the caption"
+    ;;
+files)
+    caption_design
+    keep_program before
+    cmp -s "$work/before" "$work/expected" || fail "the program copied differs from quillform-gen's"
+    xdotool key ctrl+s
+    xdotool search --sync --onlyvisible --name '^保存设计$' > /dev/null
+    shot save-dialog
+    xdotool type --delay 20 "$work/login"   # no extension: the dialog adds it
+    xdotool key Return
+    wait_for "the design file" test -s "$work/login.quillform"
+    wait_for "the title to name the file" title_is "login.quillform - Quillform  2.0"
+    shot saved
+    end_tool TERM
+    "$generator" < "$work/login.quillform" > "$work/from-file" || fail "quillform-gen refused the saved file"
+    cmp -s "$work/from-file" "$work/before" || fail "quillform-gen's program of the saved file differs"
+
+    start_tool '^login\.quillform - Quillform  2\.0$' "$work/login.quillform"
+    wait_drawn
+    shot reopened
+    cp "$work/before" "$work/expected"
+    copied_program
+    expect_clipboard
+    ;;
+recover | discard)
+    caption_design
+    keep_program before
+    wait_for "the recovery copy of the last change" copy_is_current
+    crashed=$(copies)
+    end_tool KILL
+    start_tool '^Quillform  2\.0$'
+    xdotool search --sync --onlyvisible --name '^恢复设计$' > /dev/null
+    shot offered
+    if [[ $case == recover ]]; then
+        xdotool key Return                    # 恢复, the default
+        cp "$work/before" "$work/expected"
+    else
+        xdotool key Tab space                 # 丢弃
+        echo '{}' | "$generator" > "$work/expected"
+    fi
+    wait_drawn
+    wait_for "the old copy to go" test ! -e "$crashed"
+    shot answered
+    copied_program
+    expect_clipboard
+    if [[ $case == discard ]] && has_copy; then fail "a copy is left after 丢弃: $(copies)"; fi
     ;;
 *)
     echo "unknown case $case" >&2
