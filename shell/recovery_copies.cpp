@@ -72,7 +72,16 @@ RecoveryCopies::~RecoveryCopies()
 
 void RecoveryCopies::designChanged()
 {
-    if (active() && !timer_.isActive())
+    if (!active())
+        return;
+    // Saved, or undone back to the saved design: the copy goes at once, so
+    // that a tool ended right after saving leaves nothing to offer.
+    if (want_() == Wanted::Nothing) {
+        timer_.stop();
+        takeSnapshot();
+        return;
+    }
+    if (!timer_.isActive())
         timer_.start();
 }
 

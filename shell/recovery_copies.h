@@ -50,7 +50,8 @@ public:
     bool active() const { return lock_ && lock_->isLocked(); }
     QString copyPath() const { return copyPath_; }
 
-    // The design changed, or was saved.
+    // The design changed, or was saved: a copy within delayMs, or, with
+    // nothing unsaved, no copy at once.
     void designChanged();
     // Takes the snapshot now and waits until it is written (or removed).
     void writeNow();

@@ -153,9 +153,17 @@ drag_design() {
     xdotool mouseup 1
 }
 
+# Double-clicks the code view. xdotool's --sync waits for the pointer to
+# leave where it was, forever when it is already at the target, as it is on
+# the second copy in a row: the pointer is warped without it (the server
+# takes the move before the clicks).
+double_click_code() {
+    xdotool mousemove $((X + 500)) $((Y + 300)) click --repeat 2 --delay 80 1
+}
+
 copied_program() {
     click_at $((X + 119)) $((Y + 10))      # 代码按钮
-    xdotool mousemove --sync $((X + 500)) $((Y + 300)) click --repeat 2 --delay 80 1
+    double_click_code
 }
 
 clipboard_holds() {
@@ -193,7 +201,7 @@ keep_program() {
 key_gives() {
     xdotool key "$1"
     cp "$work/$2" "$work/expected"
-    xdotool mousemove --sync $((X + 500)) $((Y + 300)) click --repeat 2 --delay 80 1
+    double_click_code
     expect_clipboard
 }
 
