@@ -21,6 +21,9 @@
 #            killed with SIGKILL and started again: 恢复 brings the design
 #            back, program for program
 #   discard  the same, answered 丢弃: an empty design, and the copy is gone
+#   bad_file "quillform FILE" with a file that is not a design: the tool
+#            starts, says so in a box titled 打开设计, and shows an empty
+#            design
 #
 # The user's data folder (the recovery copies) is a folder of the test's own.
 set -euo pipefail
@@ -350,6 +353,18 @@ recover | discard)
     copied_program
     expect_clipboard
     if [[ $case == discard ]] && has_copy; then fail "a copy is left after 丢弃: $(copies)"; fi
+    ;;
+bad_file)
+    end_tool TERM
+    printf '{"window": {"outerWidth": "wide"}}' > "$work/bad.quillform"
+    start_tool '^Quillform  2\.0$' "$work/bad.quillform"
+    xdotool search --sync --onlyvisible --name '^打开设计$' > /dev/null
+    shot told
+    xdotool key Return
+    wait_drawn
+    echo '{}' | "$generator" > "$work/expected"
+    copied_program
+    expect_clipboard
     ;;
 *)
     echo "unknown case $case" >&2
