@@ -4,6 +4,7 @@
 #include "document/command_line.h"
 #include "document/design_document.h"
 #include "shell/application_setup.h"
+#include "shell/font_warm_up.h"
 #include "shell/main_window.h"
 #include "shell/recovery_copies.h"
 
@@ -36,11 +37,15 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char programName[] = "quillform";
     char* qtArgv[] = {programName, nullptr};
+    FontWarmUp fonts;
     QApplication application(qtArgc, qtArgv);
+    fonts.applicationReady();
     prepareApplication(application);
 
     DesignDocument document;
     MainWindow window(document);
+    // Building the window has needed the fonts, so this does not wait.
+    fonts.finish();
     window.keepRecoveryCopies(recoveryFolder());
     window.show();
     // Once the window shows: a message about a bad file, or the offer of a

@@ -3,47 +3,42 @@
 // sizes: it should stay flat (linear generation). Joined into one string,
 // and left in blocks.
 #include "codegen/generate_program.h"
+#include "document/component_kind.h"
 #include "document/design_document.h"
-#include "document/registry.h"
-#include "host/memory_host.h"
+#include "document/vocabulary.h"
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
-struct Design {
-    DesignDocument document;
-    MemoryHost host;
-};
-
-void buildDesign(Design& design, int componentCount)
+// Built as the tool builds a design: each component added, then edited.
+void buildDesign(DesignDocument& document, int componentCount)
 {
-    setInitialWindowProperties(design.document);
-    createDesignTemplates(design.host);
     for (int i = 0; i < componentCount; ++i) {
         const ComponentKind kind = allComponentKinds[static_cast<std::size_t>(i % componentKindCount)];
-        const ControlRef control = createComponent(design.document, design.host, kind);
-        ComponentRecord& record = design.document.componentRecords.back();
+        ComponentRecord record = *document.component(document.addComponent(kind));
         for (int row : {0, 2 + i % 5, 9, 12 + i % 4})
-            record.events[static_cast<std::size_t>(row)] = 1;
-        MemoryControl& live = design.host.at(control);
-        live.visible = true;
-        live.caption += std::to_string(i);
-        live.bounds.left = i % 300;
-        live.bounds.top = i % 200;
-        live.multiline = kind == ComponentKind::EditBox && i % 2 == 0;
-        live.scrollBars = live.multiline ? ScrollBarSetting::Both : ScrollBarSetting::None;
-        live.checked = i % 7 == 0;
+            record.events.set(row, true);
+        record.caption += std::to_string(i);
+        record.bounds.left = i % 300;
+        record.bounds.top = i % 200;
+        if (kind == ComponentKind::EditBox && i % 2 == 0)
+            record.scrollBars = vocabulary::scrollBoth;
+        if (i % 7 == 0)
+            record.checked = vocabulary::yes;
+        document.setComponent(std::move(record));
     }
 }
 
 void BM_GenerateProgram(benchmark::State& state)
 {
-    Design design;
-    buildDesign(design, static_cast<int>(state.range(0)));
+    DesignDocument document;
+    buildDesign(document, static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string program = generateProgram(design.document, design.host);
+        std::string program = generateProgram(document);
         bytes = program.size();
         benchmark::DoNotOptimize(program);
     }
@@ -59,11 +54,11 @@ BENCHMARK(BM_GenerateProgram)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::
 // writes them out.
 void BM_GenerateProgramBlocks(benchmark::State& state)
 {
-    Design design;
-    buildDesign(design, static_cast<int>(state.range(0)));
+    DesignDocument document;
+    buildDesign(document, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         CodeText program;
-        generateProgram(design.document, design.host, program);
+        generateProgram(document, program);
         benchmark::DoNotOptimize(program);
     }
     state.counters["per_component"] = benchmark::Counter(

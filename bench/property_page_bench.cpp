@@ -1,69 +1,79 @@
 // The design page's refresh, a finished sheet edit, picking an entry in the
-// selector, pressing a control and one drag pass, on the in-memory host, with
+// selector, clicking a control and one drag pass, on the in-memory host, with
 // 1 to 1,000 components on the design window. Each should take the same time
 // whatever the number of components; the one exception is a radio button
-// that is the checked one, whose edits and clicks go over every radio button
-// of the design (they form one group, deleted ones included).
+// that is the checked one, whose edits go over every radio button of the
+// design (they form one group, deleted ones included).
 
-#include "bench/design_page_rig.h"
-#include "host/memory_host.h"
-
-#include <benchmark/benchmark.h>
+#include "bench/memory_page_rig.h"
+#include "properties/property_sheet.h"
 
 namespace {
 
-struct MemoryPage {
-    DesignDocument document;
-    MemoryHost host;
-    DesignSurface surface{document, host};
-    ControlRef component;
-
-    MemoryPage(int count, std::optional<ComponentKind> kind)
-    {
-        startDesignPage(document, host, surface);
-        component = placeComponents(host, surface, count, kind);
-        selectEntry(host, surface, kind, component);
-        if (kind == ComponentKind::RadioButton)
-            checkShownRadio(host, surface);
-    }
-};
-
-void BM_ShowSelectedEntry(benchmark::State& state)
+// The sheet and the event list filled for the shown entry, alone.
+void BM_ShowEntry(benchmark::State& state)
 {
-    MemoryPage page(static_cast<int>(state.range(1)), entryKind(state.range(0)));
+    const std::optional<ComponentKind> kind = entryKind(state.range(0));
+    MemoryPage page(static_cast<int>(state.range(1)), kind);
+    page.show(kind);
+    PropertyPage sheet{page.document, page.host, page.host, page.host, std::nullopt};
+    const std::int32_t entry = page.surface.entry();
     for (auto _ : state)
-        page.surface.showSelectedEntry();
-    setComponentCounters(state);
-    state.SetLabel(entryTitle(entryKind(state.range(0))));
+        showEntry(sheet, entry);
+    setComponentCounters(state, state.range(1));
+    state.SetLabel(entryTitle(kind));
 }
 
-void BM_ApplySheetEdits(benchmark::State& state)
+// The one refresh of the page: the selector's current item, the border and
+// the sheet.
+void BM_Refresh(benchmark::State& state)
 {
-    MemoryPage page(static_cast<int>(state.range(1)), entryKind(state.range(0)));
-    bool flip = false;
-    for (auto _ : state) {
-        page.host.setCell(captionRow, 1, (flip = !flip) ? "甲" : "乙");
-        applySheetEdits(page.surface.page());
-    }
-    setComponentCounters(state);
-    state.SetLabel(entryTitle(entryKind(state.range(0))));
+    const std::optional<ComponentKind> kind = entryKind(state.range(0));
+    MemoryPage page(static_cast<int>(state.range(1)), kind);
+    page.show(kind);
+    for (auto _ : state)
+        page.surface.refresh();
+    setComponentCounters(state, state.range(1));
+    state.SetLabel(entryTitle(kind));
 }
 
-// A resize of the bottom-right corner of the last label of the design.
+// A caption typed and the edit finished: read back, put into the design as
+// an undo step, shown again.
+void BM_SheetEdit(benchmark::State& state)
+{
+    const std::optional<ComponentKind> kind = entryKind(state.range(0));
+    MemoryPage page(static_cast<int>(state.range(1)), kind);
+    page.show(kind);
+    if (kind == ComponentKind::RadioButton)
+        page.type(page.host.sheetRowCount() - 1, "真");  // the checked one: every edit walks the group
+    bool flip = false;
+    for (auto _ : state)
+        page.type(captionRow, (flip = !flip) ? "甲" : "乙");
+    setComponentCounters(state, state.range(1));
+    state.SetLabel(entryTitle(kind));
+}
+
+// One pass of a drag of the bottom-right corner of the last label, shown in
+// the sheet.
 void BM_DragPass(benchmark::State& state)
 {
     MemoryPage page(static_cast<int>(state.range(1)), ComponentKind::Label);
-    const Rect r = page.host.screenRect(page.component);
-    page.host.pointer = {r.left + r.width - 1, r.top + r.height - 1};
-    page.surface.buttonChanged(deviceKey::leftButton, deviceState::pressed);
-    if (!page.surface.drag().dragging)
+    page.show(ComponentKind::Label);
+    // A pixel inside the corner, so that the pointer never leaves the label
+    // and the in-memory host's hit test, a walk over every control, finds it
+    // first: what is timed is the logic's pass.
+    const Rect r = page.document.component(page.last)->bounds;
+    Point pointer = page.screenOf(page.last, {r.width - 2, r.height - 2});
+    page.host.pressAt(pointer);
+    if (page.surface.drag().what != DragState::What::Component)
         state.SkipWithError("no drag started");
     int step = 0;
     for (auto _ : state) {
-        page.host.pointer.x += (++step % 2 == 0) ? 1 : -1;
-        page.surface.dragPass();
+        pointer.x += (++step % 2 == 0) ? 1 : -1;
+        page.host.moveTo(pointer);
     }
-    setComponentCounters(state);
+    page.host.releaseAt(pointer);
+    setComponentCounters(state, state.range(1));
 }
 
 // The user picks one entry, then another of the same kind, in the selector.
@@ -71,29 +81,26 @@ void BM_SwitchEntry(benchmark::State& state)
 {
     const ComponentKind kind = *entryKind(state.range(0));
     MemoryPage page(static_cast<int>(state.range(1)), kind);
-    DesignHost& host = page.host;
-    const int items[2] = {itemOf(host, previousOfKind(page.document, host, kind)), itemOf(host, page.component)};
+    const int items[2] = {page.surface.entries().indexOf(page.previousOfKind(kind)),
+                          page.surface.entries().indexOf(page.last)};
     int pick = 0;
-    for (auto _ : state) {
-        pickItem(host, page.surface, items[pick ^= 1]);
-    }
-    setComponentCounters(state);
+    for (auto _ : state)
+        page.surface.chooseEntryAt(items[pick ^= 1]);
+    setComponentCounters(state, state.range(1));
     state.SetLabel(entryTitle(kind));
 }
 
-// The user presses one control on the design window, then another of the
+// The user clicks one control on the design window, then another of the
 // same kind.
-void BM_PressControl(benchmark::State& state)
+void BM_ClickControl(benchmark::State& state)
 {
     const ComponentKind kind = *entryKind(state.range(0));
     MemoryPage page(static_cast<int>(state.range(1)), kind);
-    DesignHost& host = page.host;
-    const ControlRef components[2] = {previousOfKind(page.document, host, kind), page.component};
+    const std::int32_t components[2] = {page.previousOfKind(kind), page.last};
     int pick = 0;
-    for (auto _ : state) {
-        page.surface.controlActivated(components[pick ^= 1]);
-    }
-    setComponentCounters(state);
+    for (auto _ : state)
+        page.clickOn(components[pick ^= 1]);
+    setComponentCounters(state, state.range(1));
     state.SetLabel(entryTitle(kind));
 }
 
@@ -105,17 +112,21 @@ void EntriesAndCounts(benchmark::internal::Benchmark* b)
     b->ArgNames({"entry", "components"})->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_ShowSelectedEntry)->Apply(EntriesAndCounts);
-BENCHMARK(BM_ApplySheetEdits)->Apply(EntriesAndCounts);
+BENCHMARK(BM_ShowEntry)->Apply(EntriesAndCounts);
+BENCHMARK(BM_Refresh)->Apply(EntriesAndCounts);
+BENCHMARK(BM_SheetEdit)->Apply(EntriesAndCounts);
 BENCHMARK(BM_SwitchEntry)
     ->ArgsProduct({{1, 2, 3, 4, 5}, {2, 100, 1000}})
     ->ArgNames({"entry", "components"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PressControl)
+BENCHMARK(BM_ClickControl)
     ->ArgsProduct({{1, 2, 3, 4, 5}, {2, 100, 1000}})
     ->ArgNames({"entry", "components"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragPass)->ArgsProduct({{1}, {1, 1000}})->ArgNames({"entry", "components"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragPass)
+    ->ArgsProduct({{1}, {1, 100, 1000}})
+    ->ArgNames({"entry", "components"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 // quillform-gen as a caller runs it: a design of N components as JSON on
 // standard input, the program read back from a pipe. Reports wall time per
 // run (manual time), the child's peak resident memory (wait4's ru_maxrss)
-// and the sizes of input and program. Designs mix every kind, with a few
-// ticked events, captions and geometry that vary. QUILLFORM_GEN in the
-// environment runs another build of the generator instead, for comparisons.
+// and the sizes of input and program. Designs mix every kind, with captions
+// and geometry that vary and either a few ticked events here and there or
+// four on every component, which makes the handler methods most of the
+// program. QUILLFORM_GEN in the environment runs another build of the
+// generator instead, for comparisons.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,28 +24,37 @@ namespace {
 
 constexpr const char* kinds[] = {"标签", "编辑框", "按钮", "单选框", "复选框"};
 
-// The design's JSON in an unlinked temporary file.
-std::FILE* writeDesign(int componentCount)
+enum class Events { Few, FourEach };
+
+bool ticked(Events events, int component, int row)
+{
+    if (events == Events::FourEach)
+        return row == 0 || row == 2 + component % 5 || row == 9 || row == 12 + component % 4;
+    return (row == 0 && component % 3 == 0) || (row == 9 && component % 7 == 0) ||
+           (row == 12 && component % 11 == 0);
+}
+
+// The design file in an unlinked temporary file.
+std::FILE* writeDesign(int componentCount, Events events)
 {
     std::FILE* file = std::tmpfile();
     if (!file)
         return nullptr;
-    std::fputs("{\"window\": {\"caption\": \"基准\", \"outerWidth\": 800, \"outerHeight\": 600,\n"
+    std::fputs("{\"format\": 1, \"window\": {\"caption\": \"基准\", \"outerWidth\": 800, \"outerHeight\": 600,\n"
                "  \"events\": [0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0]},\n \"components\": [\n",
                file);
     for (int i = 0; i < componentCount; ++i) {
-        std::string events = "[";
+        std::string flags = "[";
         for (int row = 0; row < 16; ++row) {
-            const bool ticked = (row == 0 && i % 3 == 0) || (row == 9 && i % 7 == 0) || (row == 12 && i % 11 == 0);
-            events += ticked ? "1" : "0";
-            events += row < 15 ? "," : "]";
+            flags += ticked(events, i, row) ? "1" : "0";
+            flags += row < 15 ? "," : "]";
         }
         const char* kind = kinds[i % 5];
         std::fprintf(file,
                      "%s{\"kind\": \"%s\", \"caption\": \"%s %d\", \"left\": %d, \"top\": %d, \"width\": %d, "
-                     "\"height\": 24, \"visible\": %s%s, \"events\": %s}\n",
-                     i ? "," : "", kind, kind, i, i % 300, i % 200, 60 + i % 40, i % 50 == 0 ? "false" : "true",
-                     i % 10 == 1 ? ", \"scrollBars\": \"纵横\"" : "", events.c_str());
+                     "\"height\": 24, \"deleted\": %s%s, \"events\": %s}\n",
+                     i ? "," : "", kind, kind, i, i % 300, i % 200, 60 + i % 40, i % 50 == 0 ? "true" : "false",
+                     i % 10 == 1 ? ", \"scrollBars\": \"纵横\"" : "", flags.c_str());
     }
     std::fputs("]}\n", file);
     std::fflush(file);
@@ -99,13 +110,15 @@ Run runGenerator(int inputFd)
 void BM_QuillformGen(benchmark::State& state)
 {
     const int components = static_cast<int>(state.range(0));
-    std::FILE* design = writeDesign(components);
+    std::FILE* design = writeDesign(components, state.range(1) ? Events::FourEach : Events::Few);
     if (!design) {
         state.SkipWithError("no temporary file");
         return;
     }
     long peak = 0;
     std::size_t output = 0;
+    double seconds = 0;
+    int runs = 0;
     for (auto _ : state) {
         const Run run = runGenerator(fileno(design));
         if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
@@ -113,6 +126,8 @@ void BM_QuillformGen(benchmark::State& state)
             break;
         }
         state.SetIterationTime(run.seconds);
+        seconds += run.seconds;
+        ++runs;
         peak = std::max(peak, run.peakKilobytes);
         output = run.outputBytes;
     }
@@ -120,13 +135,17 @@ void BM_QuillformGen(benchmark::State& state)
     state.counters["input_MB"] = static_cast<double>(fileSize(design)) / 1e6;
     state.counters["program_MB"] = static_cast<double>(output) / 1e6;
     state.counters["peak_MB"] = static_cast<double>(peak) * 1024 / 1e6;
-    state.counters["peak_per_program"] = output ? static_cast<double>(peak) * 1024 / static_cast<double>(output) : 0;
+    state.counters["peak_per_input"] =
+        static_cast<double>(peak) * 1024 / static_cast<double>(std::max(fileSize(design), 1L));
+    state.counters["program_MB_per_s"] = seconds > 0 ? static_cast<double>(output) / 1e6 * runs / seconds : 0;
     std::fclose(design);
 }
 
-BENCHMARK(BM_QuillformGen)->Arg(10000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuillformGen)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuillformGen)->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Arguments: components, and 1 for four ticked events on each.
+BENCHMARK(BM_QuillformGen)->Args({10000, 0})->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuillformGen)->Args({100000, 0})->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuillformGen)->Args({1000000, 0})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuillformGen)->Args({1000000, 1})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

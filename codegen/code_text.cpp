@@ -20,14 +20,8 @@ std::string_view CodeText::indentation() const
 std::string& CodeText::roomFor(std::size_t n)
 {
     if (blocks_.empty() || blocks_.back().size() + n > blocks_.back().capacity()) {
-        if (stream_ && !blocks_.empty()) {
-            if (!streamFailed_)
-                streamFailed_ = !writeCodeText(*this, stream_);
-            // The last block's memory is already touched: it takes the next lines.
-            std::string storage = std::move(blocks_.back());
-            storage.clear();
-            blocks_.clear();
-            blocks_.push_back(std::move(storage));
+        if (sink_ && !blocks_.empty()) {
+            sendKept();
         } else {
             blocks_.emplace_back();
         }
@@ -37,13 +31,24 @@ std::string& CodeText::roomFor(std::size_t n)
     return blocks_.back();
 }
 
+void CodeText::sendKept()
+{
+    for (std::string& block : blocks_)
+        if (!block.empty())
+            streamFailed_ = !sink_->take(block) || streamFailed_;
+    // The storage the sink handed back last, its memory already touched,
+    // takes the next lines.
+    if (blocks_.size() > 1)
+        blocks_.erase(blocks_.begin(), blocks_.end() - 1);
+}
+
 bool CodeText::flush()
 {
-    if (stream_ && !streamFailed_)
-        streamFailed_ = !writeCodeText(*this, stream_);
-    if (stream_)
-        blocks_.clear();
-    return !streamFailed_;
+    if (!sink_)
+        return true;
+    sendKept();
+    blocks_.clear();
+    return sink_->finish() && !streamFailed_;
 }
 
 void CodeText::line(std::initializer_list<std::string_view> pieces)
@@ -86,4 +91,13 @@ bool writeCodeText(const CodeText& text, std::FILE* file)
         if (std::fwrite(block.data(), 1, block.size(), file) != block.size())
             return false;
     return true;
+}
+
+bool FileBlockSink::take(std::string& block)
+{
+    // After a failed write nothing more is written.
+    if (!failed_)
+        failed_ = std::fwrite(block.data(), 1, block.size(), file_) != block.size();
+    block.clear();
+    return !failed_;
 }

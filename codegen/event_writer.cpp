@@ -35,20 +35,36 @@ constexpr std::array<HandlerRow, eventRowCount> handlerRows = {{
 
 constexpr std::string_view eventParameters = "self,event";
 
-void writeThreadStart(CodeText& methods, std::string_view method)
+// A handler's method name is the entry's name, "_" and the row's suffix; it
+// is written piece by piece rather than built, once for each of millions of
+// handlers.
+struct MethodName {
+    std::string_view entry;
+    std::string_view suffix;
+};
+
+constexpr std::string_view threadSuffix = "_线程";
+
+void openHandler(CodeText& methods, MethodName method, std::string_view parameters, std::string_view more = {})
 {
-    methods.line({"threading.Thread(target=self.", method, "_线程).start()"});
+    methods.line({"def ", method.entry, "_", method.suffix, more, "(", parameters, "):"});
+    methods.indent();
+}
+
+void writeThreadStart(CodeText& methods, MethodName method)
+{
+    methods.line({"threading.Thread(target=self.", method.entry, "_", method.suffix, threadSuffix, ").start()"});
 }
 
 // A single click waits to see whether a second click follows; the shared
 // 点击记录 flag tells the two apart.
-void writeDelayedClick(CodeText& methods, const std::string& method, const HandlerRow& row, bool leftClick)
+void writeDelayedClick(CodeText& methods, MethodName method, const HandlerRow& row, bool leftClick)
 {
-    openMethod(methods, method, leftClick ? "self" : eventParameters);
+    openHandler(methods, method, leftClick ? "self" : eventParameters);
     writeThreadStart(methods, method);
     closeMethod(methods);
 
-    openMethod(methods, method + "_线程", "self");
+    openHandler(methods, method, "self", threadSuffix);
     methods.line("time.sleep(0.25)");
     methods.line("if self.点击记录 == False:");
     methods.indent();
@@ -64,9 +80,9 @@ void writeDelayedClick(CodeText& methods, const std::string& method, const Handl
     closeMethod(methods);
 }
 
-void writeDoubleClick(CodeText& methods, const std::string& method, const HandlerRow& row)
+void writeDoubleClick(CodeText& methods, MethodName method, const HandlerRow& row)
 {
-    openMethod(methods, method, eventParameters);
+    openHandler(methods, method, eventParameters);
     methods.line("if self.点击记录==True:");
     methods.indent();
     methods.line("self.点击记录 = False");
@@ -80,7 +96,7 @@ void writeDoubleClick(CodeText& methods, const std::string& method, const Handle
     methods.dedent();
     closeMethod(methods);
 
-    openMethod(methods, method + "_线程", "self");
+    openHandler(methods, method, "self", threadSuffix);
     methods.line("self.点击记录 = True");
     methods.line({"print('", row.text, "')"});
     methods.line("self.点击记录 = False");
@@ -142,13 +158,13 @@ void writeHandlerBody(CodeText& methods, const HandlerRow& row)
 void writeHandler(CodeText& methods, std::string_view name, int rowIndex)
 {
     const HandlerRow& row = handlerRows[static_cast<std::size_t>(rowIndex)];
-    const std::string method = concat({name, "_", eventRows[static_cast<std::size_t>(rowIndex)].handlerSuffix});
+    const MethodName method{name, eventRows[static_cast<std::size_t>(rowIndex)].handlerSuffix};
     if (row.handler == Handler::DelayedClick) {
         writeDelayedClick(methods, method, row, rowIndex == 0);
     } else if (row.handler == Handler::DoubleClick) {
         writeDoubleClick(methods, method, row);
     } else {
-        openMethod(methods, method, eventParameters);
+        openHandler(methods, method, eventParameters);
         writeHandlerBody(methods, row);
         closeMethod(methods);
     }

@@ -50,6 +50,11 @@ void ChoiceText::assign(std::string_view text)
     bits_ = reinterpret_cast<std::uintptr_t>(own);
 }
 
+void ChoiceText::copy(const ChoiceText& other)
+{
+    bits_ = isWord(other.bits_) ? other.bits_ : reinterpret_cast<std::uintptr_t>(new std::string(other.view()));
+}
+
 void ChoiceText::release()
 {
     if (!isWord(bits_))

@@ -13,12 +13,14 @@ public:
     ChoiceText() = default;
     ChoiceText(std::string_view text) { assign(text); }  // NOLINT: reads like the text it holds
     ChoiceText(const char* text) : ChoiceText(std::string_view(text)) {}
-    ChoiceText(const ChoiceText& other) { assign(other.view()); }
+    ChoiceText(const ChoiceText& other) { copy(other); }
     ChoiceText(ChoiceText&& other) noexcept : bits_(other.bits_) { other.bits_ = 0; }
     ChoiceText& operator=(const ChoiceText& other)
     {
-        if (this != &other)
-            assign(other.view());
+        if (this != &other) {
+            release();
+            copy(other);
+        }
         return *this;
     }
     ChoiceText& operator=(ChoiceText&& other) noexcept;
@@ -41,6 +43,8 @@ public:
 
 private:
     void assign(std::string_view text);
+    // Takes the other's word as it is, or a copy of its own text.
+    void copy(const ChoiceText& other);
     void release();
 
     // A known word's index, or the address of a text of its own (never

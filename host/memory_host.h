@@ -70,7 +70,7 @@ public:
     void moveTo(Point screen);
     void hold();
     void releaseAt(Point screen);
-    // A key pressed (and released) with the focus where it is.
+    // A key change (pressed by default) reported with the focus where it is.
     void pressKey(int deviceKeyValue, bool modifierOrChord = false, int state = deviceState::pressed);
     // What a user does in the sheet: move to a row, type into a value cell.
     void setCurrentSheetRow(int row) { currentRow_ = row; }

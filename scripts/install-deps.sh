@@ -7,11 +7,11 @@ set -euo pipefail
 
 tool_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqscintilla2-qt6-dev nlohmann-json3-dev
+  qt6-base-dev libqscintilla2-qt6-dev libfontconfig-dev nlohmann-json3-dev
   python3 python3-tk fonts-noto-cjk qt6-translations-l10n
 )
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxcb1-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxcb1-dev
   xvfb xauth xdotool xclip x11-utils imagemagick
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info
 )

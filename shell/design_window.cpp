@@ -4,6 +4,7 @@
 #include "shell/caption_buttons.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,6 +21,12 @@ DesignWindow::DesignWindow(QWidget* parent) : QWidget(parent), client_(new QWidg
     plain.setColor(QPalette::Window, QColor(240, 240, 240));
     client_->setPalette(plain);
     client_->setAutoFillBackground(true);
+    // A resize repaints only what it uncovers: the client area may hold a
+    // thousand widgets, and the whole of it at every step of a resize would
+    // take more than a frame.
+    client_->setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QString::fromUtf8(initialDesignCaption.data(), static_cast<qsizetype>(initialDesignCaption.size())));
     setMouseTracking(true);
     setContentsMargins(borderLeft, titleBottom, borderRight, borderBottom);
@@ -92,9 +99,16 @@ void DesignWindow::paintEvent(QPaintEvent*)
     }
 }
 
-void DesignWindow::resizeEvent(QResizeEvent*)
+void DesignWindow::resizeEvent(QResizeEvent* event)
 {
     client_->setGeometry(contentsRect());
+    // The caption and its buttons move with the right edge; the rest of the
+    // frame is drawn where it was uncovered.
+    update(0, 0, width(), titleBottom);
+    if (event->oldSize().isValid()) {
+        update(event->oldSize().width() - borderRight, 0, borderRight, height());
+        update(0, event->oldSize().height() - borderBottom, width(), borderBottom);
+    }
 }
 
 void DesignWindow::moveEvent(QMoveEvent*)

@@ -57,7 +57,7 @@ void placeEventList(WorkbenchGeometry& g, int outerHeight)
 
 }  // namespace
 
-void layoutMainWindow(WorkbenchGeometry& g, Size outer, Size client)
+void arrangeWorkbench(WorkbenchGeometry& g, Size outer, Size client)
 {
     const int CW = client.width;
     const int CH = client.height;

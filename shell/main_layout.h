@@ -56,7 +56,7 @@ Size flooredOuterSize(Size outer);
 
 // Everything a size change does after the floor, for the floored outer size
 // and the client size that goes with it.
-void layoutMainWindow(WorkbenchGeometry& geometry, Size outer, Size client);
+void arrangeWorkbench(WorkbenchGeometry& geometry, Size outer, Size client);
 
 // A completed drag of 分隔条_左 or 分隔条_右 from position `before` (its left
 // edge) to `after`; the handler clamps the move and places the splitter.

@@ -381,7 +381,7 @@ void MainWindow::layoutMainWindow()
 
     setUpdatesEnabled(false);
     WorkbenchGeometry g = geometryNow();
-    ::layoutMainWindow(g, outer, client);
+    arrangeWorkbench(g, outer, client);
     applyGeometry(g);
     stripEnd_.place(client.width);
     // The status bar docks at the bottom by itself, as status bars do.

@@ -42,13 +42,3 @@ void Toolbox::setToolIcons()
     for (int row = 0; row < tools_->count(); ++row)
         tools_->item(row)->setIcon(icons[static_cast<std::size_t>(row)]);
 }
-
-int Toolbox::currentTool() const
-{
-    return tools_->currentRow();
-}
-
-void Toolbox::setCurrentTool(int index)
-{
-    tools_->setCurrentRow(index);
-}

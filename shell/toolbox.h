@@ -13,8 +13,6 @@ public:
     // Puts the six tool icons in front of the items.
     void setToolIcons();
 
-    int currentTool() const;
-    void setCurrentTool(int index);
     QListWidget* tools() const { return tools_; }
 
 private:

@@ -138,7 +138,11 @@ void DesignSurface::restoreView(DesignView view)
 
 void DesignSurface::replaceDesign(const std::function<void(DesignDocument&)>& fill)
 {
-    grabbed_ = nullptr;
+    // A press or drag on the old design ends with it: its step closes, and
+    // the tool lets go of the component it held, which the new design may
+    // number alike.
+    if (grabbed_)
+        pointerReleased({});
     document_.clear();
     fill(document_);
     history_.clear();
@@ -195,8 +199,9 @@ void DesignSurface::keyChanged(const KeyReport& report)
 {
     history_.beginStep(view());
     // The Delete key deletes the current label wherever the focus is, except
-    // in a text being edited, where it deletes a character.
-    if (report.key == deviceKey::deleteKey && !report.editingText) {
+    // in a text being edited, where it deletes a character, and in a chord
+    // with Ctrl or Alt, which is the shortcuts'.
+    if (report.key == deviceKey::deleteKey && !report.editingText && !report.modifierOrChord) {
         const ComponentRecord* record = liveComponent(entry_);
         if (record && record->kind == ComponentKind::Label)
             deleteComponent(entry_);
@@ -213,7 +218,10 @@ void DesignSurface::keyChanged(const KeyReport& report)
 
 void DesignSurface::focusChanged(std::int32_t number, bool focused)
 {
-    const ComponentRecord* record = liveComponent(number);
+    // A control that is hidden loses the focus after its record says it was
+    // deleted; it must lose its white all the same, or it shows white again
+    // when the deletion is undone.
+    const ComponentRecord* record = document_.component(number);
     if (record && (record->kind == ComponentKind::RadioButton || record->kind == ComponentKind::CheckBox))
         host_.controls.setWhiteBackground(controls_.control(number), focused);
 }

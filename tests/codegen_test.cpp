@@ -4,10 +4,12 @@
 #include "design_edits.h"
 #include "document/component_kind.h"
 #include "document/event_rows.h"
+#include "tools/background_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,40 +115,55 @@ std::string fileText(std::FILE* file)
     return text;
 }
 
+// The sinks a streaming text writes through: at once, and on a thread of
+// its own.
+std::unique_ptr<BlockSink> directSink(std::FILE* file) { return std::make_unique<FileBlockSink>(file); }
+std::unique_ptr<BlockSink> threadSink(std::FILE* file) { return std::make_unique<BackgroundWriter>(file); }
+using SinkMaker = std::unique_ptr<BlockSink> (*)(std::FILE*);
+constexpr SinkMaker sinkMakers[] = {directSink, threadSink};
+
 TEST(CodeText, StreamingWritesFullBlocksAndKeepsOnlyTheLast)
 {
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    CodeText text;
-    text.streamTo(file);
-    std::string expected;
-    for (int i = 0; i < 20000; ++i) {
-        const std::string piece(static_cast<std::size_t>(i % 50), static_cast<char>('a' + i % 26));
-        text.line(piece);
-        expected += piece + "\r\n";
-        ASSERT_EQ(text.blocks().size(), 1u);
+    for (const SinkMaker makeSink : sinkMakers) {
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        const std::unique_ptr<BlockSink> sink = makeSink(file);
+        CodeText text;
+        text.streamTo(*sink);
+        std::string expected;
+        for (int i = 0; i < 20000; ++i) {
+            const std::string piece(static_cast<std::size_t>(i % 50), static_cast<char>('a' + i % 26));
+            text.line(piece);
+            expected += piece + "\r\n";
+            ASSERT_EQ(text.blocks().size(), 1u);
+        }
+        text.indent();
+        text.openIndentation();
+        expected += "    ";
+        if (makeSink == directSink) {
+            EXPECT_LT(fileText(file).size(), expected.size());  // the last block is still held
+        }
+        EXPECT_TRUE(text.flush());
+        EXPECT_TRUE(text.blocks().empty());
+        EXPECT_EQ(text.size(), expected.size());
+        EXPECT_EQ(fileText(file), expected);
+        std::fclose(file);
     }
-    text.indent();
-    text.openIndentation();
-    expected += "    ";
-    EXPECT_LT(fileText(file).size(), expected.size());  // the last block is still held
-    EXPECT_TRUE(text.flush());
-    EXPECT_TRUE(text.blocks().empty());
-    EXPECT_EQ(text.size(), expected.size());
-    EXPECT_EQ(fileText(file), expected);
-    std::fclose(file);
 }
 
 TEST(CodeText, StreamingReportsAFailedWrite)
 {
-    std::FILE* readOnly = std::fopen("/dev/null", "r");
-    ASSERT_NE(readOnly, nullptr);
-    CodeText text;
-    text.streamTo(readOnly);
-    for (int i = 0; i < 10000; ++i)
-        text.line("a line of some length to fill more than one block");
-    EXPECT_FALSE(text.flush());
-    std::fclose(readOnly);
+    for (const SinkMaker makeSink : sinkMakers) {
+        std::FILE* readOnly = std::fopen("/dev/null", "r");
+        ASSERT_NE(readOnly, nullptr);
+        const std::unique_ptr<BlockSink> sink = makeSink(readOnly);
+        CodeText text;
+        text.streamTo(*sink);
+        for (int i = 0; i < 10000; ++i)
+            text.line("a line of some length to fill more than one block");
+        EXPECT_FALSE(text.flush());
+        std::fclose(readOnly);
+    }
 }
 
 using K = ComponentKind;
@@ -315,8 +332,9 @@ TEST(GenerateProgram, StreamedProgramIsTheJoinedOneAndHoldsOneBlock)
 
     std::FILE* file = std::tmpfile();
     ASSERT_NE(file, nullptr);
+    BackgroundWriter sink(file);
     CodeText streamed;
-    streamed.streamTo(file);
+    streamed.streamTo(sink);
     generateProgram(document, streamed);
     EXPECT_LE(streamed.blocks().size(), 1u);
     EXPECT_TRUE(streamed.flush());

@@ -2,16 +2,99 @@
 
 // What must hold of a design after every user action, whatever the action:
 // the document's own bookkeeping, and every view of it (the controls on the
-// design window, the selector, the current entry) showing exactly the
-// document.
+// design window, the selector, the current entry, the sheet, the event list,
+// the toolbox and the selection marks) showing exactly the document.
 
 #include "document/design_document.h"
 #include "document/vocabulary.h"
 #include "host/host_probe.h"
+#include "properties/sheet_rows.h"
 #include "surface/design_surface.h"
 
 #include <sstream>
 #include <string>
+
+// The sheet shows the current entry's rows, and the event list its ticks.
+inline void sheetFault(std::ostringstream& fault, const DesignSurface& surface, const HostProbe& host)
+{
+    const DesignDocument& document = surface.document();
+    const ComponentRecord* record = surface.liveComponent(surface.entry());
+    if (surface.entry() != 0 && !record)
+        return;  // reported with the current entry
+    const auto rows = sheetRows(record ? std::optional(record->kind) : std::nullopt);
+    if (host.sheetRowCount() != static_cast<int>(rows.size()) + 1) {
+        fault << "the sheet has " << host.sheetRowCount() << " rows for entry " << surface.entry() << "; ";
+        return;
+    }
+    const WindowRecord& window = document.window();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        std::string expected;
+        switch (rows[i].field) {
+        case SheetField::Name:
+            expected = record ? record->name : window.name;
+            break;
+        case SheetField::Caption:
+            expected = record ? record->caption : window.caption;
+            break;
+        case SheetField::Top:
+            expected = std::to_string(record ? record->bounds.top : window.top);
+            break;
+        case SheetField::Left:
+            expected = std::to_string(record ? record->bounds.left : window.left);
+            break;
+        case SheetField::Width:
+            expected = std::to_string(record ? record->bounds.width : window.clientSize.width);
+            break;
+        case SheetField::Height:
+            expected = std::to_string(record ? record->bounds.height : window.clientSize.height);
+            break;
+        case SheetField::Resizable:
+            expected = window.resizable;
+            break;
+        default:
+            continue;  // the kinds' own rows: the property tests
+        }
+        if (host.sheetCell(row, 0) != rows[i].label || host.sheetCell(row, 1) != expected)
+            fault << "sheet row " << row << " is not the current entry's " << rows[i].label << "; ";
+    }
+    const EventFlags& flags = record ? record->events : window.events;
+    for (int row = 0; row < eventRowCount; ++row)
+        if (host.isRowTicked(row) != flags.ticked(row))
+            fault << "event row " << row << " does not show the current entry's flag; ";
+}
+
+// One label at most carries the border: the one the page says, a live label,
+// the current entry when that is a label. A radio button or check box is
+// white exactly while it holds the focus.
+inline void marksFault(std::ostringstream& fault, const DesignSurface& surface, const HostProbe& host)
+{
+    const DesignDocument& document = surface.document();
+    const std::int32_t bordered = surface.borderedLabel();
+    if (bordered != 0) {
+        const ComponentRecord* label = surface.liveComponent(bordered);
+        if (!label || label->kind != ComponentKind::Label)
+            fault << "the bordered label " << bordered << " is not a live label; ";
+    }
+    const ComponentRecord* current = surface.liveComponent(surface.entry());
+    if (current && current->kind == ComponentKind::Label && bordered != current->number)
+        fault << "the current label is not the bordered one; ";
+    for (const ComponentRecord& record : document.components()) {
+        const ControlRef control = host.controlOf(record.number);
+        if (!control)
+            continue;
+        if (record.kind == ComponentKind::Label &&
+            (host.labelBorder(control) == LabelBorder::SingleLine) != (record.number == bordered))
+            fault << "label " << record.number << (record.number == bordered ? " lacks" : " has") << " the border; ";
+        if ((record.kind == ComponentKind::RadioButton || record.kind == ComponentKind::CheckBox) &&
+            host.hasWhiteBackground(control) != host.hasFocus(control))
+            fault << "component " << record.number
+                  << (host.hasFocus(control) ? " has the focus but is not white" : " is white without the focus")
+                  << "; ";
+    }
+    if (host.currentTool() != surface.tool())
+        fault << "the toolbox shows tool " << host.currentTool() << " for tool " << surface.tool() << "; ";
+}
 
 inline std::string designInvariantFault(const DesignSurface& surface, const HostProbe& host)
 {
@@ -88,5 +171,7 @@ inline std::string designInvariantFault(const DesignSurface& surface, const Host
         fault << "the design window differs from the window record; ";
     if (document.window().events.ticked(0))
         fault << "the window's left click is ticked; ";
+    sheetFault(fault, surface, host);
+    marksFault(fault, surface, host);
     return fault.str();
 }

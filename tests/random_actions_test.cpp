@@ -1,347 +1,77 @@
-// Thousands of random user actions on the design page, run headless on the
-// in-memory host through the same logic the widgets report to: placing every
-// kind anywhere (edges and outside included), pressing, clicking and dragging
-// controls along random paths, typing any text into any sheet row, ticking
-// events, keys and Delete, choosing entries, generating. After every action
-// the design must be consistent; every program whose names Python takes must
-// compile. QUILLFORM_SEED replays a run, QUILLFORM_ACTIONS sets its length.
+// Random user sessions on the design page, headless on the in-memory host
+// through the same input path the widgets report to: placing every kind
+// anywhere (edges, frame and grey box included), presses and drags along
+// random paths on controls, their border bands and the design window's
+// frame, typing any text into any sheet row, ticking events, keys with and
+// without modifiers, choosing entries and tools, hovering, a new design now
+// and then (during a drag too), and undo and redo at random among them.
+//
+// After every action the design and every view of it agree, and the undo
+// history agrees with a model of it: an action that changed the design made
+// exactly one step; an undo gives back the state saved before its step and a
+// redo the state after it. At the end every step is undone, which must give
+// back the design the history started from, a fresh start's or the last new
+// one, and every step redone, which must give back the final state.
+//
+// Under ctest the sessions have fixed seeds. The soak test (ctest -C soak -L
+// soak) runs sessions from a random seed that it prints; QUILLFORM_SEED
+// replays them, QUILLFORM_ACTIONS sets their length, QUILLFORM_RUNS their
+// number.
 
-#include "design_invariants.h"
+#include "tests/design_invariants.h"
+#include "tests/support/design_snapshot.h"
+#include "tests/support/memory_workbench.h"
+#include "tests/support/python_compiler.h"
+#include "tests/support/random_input.h"
 
 #include "codegen/generate_program.h"
-#include "document/startup_sequence.h"
-#include "document/vocabulary.h"
-#include "host/memory_host.h"
-#include "properties/event_list.h"
+
+#include "document/names.h"
+#include "document/status_texts.h"
 #include "properties/property_edits.h"
-#include "properties/property_sheet.h"
-#include "properties/sheet_rows.h"
-#include "surface/design_surface.h"
 #include "surface/drag_geometry.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <csignal>
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
-#include <random>
-#include <spawn.h>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
-// One python3 for the whole run: programs go in as "<length>\n<bytes>", and
-// each gets one line back, "ok" or what the compiler said.
-class PythonCompiler {
+using Place = PointerHit::Place;
+
+std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
+{
+    const char* given = std::getenv(name);
+    return given && *given ? std::strtoull(given, nullptr, 10) : fallback;
+}
+
+class Session {
 public:
-    PythonCompiler()
+    Session(std::uint64_t seed, PythonCompiler& python) : random_(seed), python_(python)
     {
-        std::signal(SIGPIPE, SIG_IGN);
-        int toChild[2];
-        int fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
-        posix_spawn_file_actions_addclose(&actions, toChild[1]);
-        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-        static const char script[] =
-            "import sys\n"
-            "src, out = sys.stdin.buffer, sys.stdout\n"
-            "while True:\n"
-            "    header = src.readline()\n"
-            "    if not header:\n"
-            "        break\n"
-            "    program = src.read(int(header))\n"
-            "    try:\n"
-            "        compile(program, 'generated', 'exec')\n"
-            "        out.write('ok\\n')\n"
-            "    except Exception as e:\n"
-            "        out.write(('error ' + repr(e)).replace('\\n', ' ') + '\\n')\n"
-            "    out.flush()\n";
-        std::string python = QUILLFORM_PYTHON;
-        std::string dashC = "-c";
-        std::string code = script;
-        char* argv[] = {python.data(), dashC.data(), code.data(), nullptr};
-        const int spawned = posix_spawn(&pid_, python.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(toChild[0]);
-        close(fromChild[1]);
-        if (spawned != 0) {
-            close(toChild[1]);
-            close(fromChild[0]);
-            pid_ = -1;
-            return;
+        baseDesign_ = liveDesignDump(bench_.document);
+        baseSelector_ = selectorTexts();
+        baseProgram_ = generateProgram(bench_.document);
+    }
+
+    // Runs the actions, then undoes and redoes every step; stops at the
+    // first broken rule.
+    void run(int actions)
+    {
+        for (action_ = 0; action_ < actions && fault_.empty(); ++action_) {
+            act();
+            if (action_ % 100 == 99)
+                compileProgram();
         }
-        in_ = fdopen(toChild[1], "wb");
-        out_ = fdopen(fromChild[0], "rb");
-    }
-
-    ~PythonCompiler()
-    {
-        if (in_)
-            std::fclose(in_);
-        if (out_)
-            std::fclose(out_);
-        if (pid_ > 0)
-            waitpid(pid_, nullptr, 0);
-    }
-
-    bool running() const { return in_ && out_; }
-
-    // "ok", or why not.
-    std::string compile(const std::string& program)
-    {
-        if (!running())
-            return "no python";
-        std::fprintf(in_, "%zu\n", program.size());
-        std::fwrite(program.data(), 1, program.size(), in_);
-        std::fflush(in_);
-        std::string reply;
-        for (int c = std::fgetc(out_); c != EOF && c != '\n'; c = std::fgetc(out_))
-            reply.push_back(static_cast<char>(c));
-        return reply.empty() ? "python gave no answer" : reply;
-    }
-
-private:
-    pid_t pid_ = -1;
-    FILE* in_ = nullptr;
-    FILE* out_ = nullptr;
-};
-
-constexpr std::array<std::string_view, 35> pythonKeywords = {
-    "False", "None",   "True",  "and",    "as",   "assert", "async", "await",    "break",
-    "class", "continue", "def", "del",    "elif", "else",   "except", "finally", "for",
-    "from",  "global", "if",    "import", "in",   "is",     "lambda", "nonlocal", "not",
-    "or",    "pass",   "raise", "return", "try",  "while",  "with",  "yield"};
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-// Names the test is sure Python takes: ASCII letters, digits and underscores
-// and CJK ideographs, not starting with a digit, not a keyword.
-bool isSurelyPythonName(std::string_view name)
-{
-    if (name.empty())
-        return false;
-    for (std::string_view keyword : pythonKeywords)
-        if (name == keyword)
-            return false;
-    bool first = true;
-    for (std::size_t i = 0; i < name.size();) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte < 0x80) {
-            const bool letter = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte == '_';
-            const bool digit = byte >= '0' && byte <= '9';
-            if (!letter && !(digit && !first))
-                return false;
-            ++i;
-        } else if ((byte >> 4) == 0xE && i + 2 < name.size()) {
-            const char32_t c = ((byte & 0x0F) << 12) | ((name[i + 1] & 0x3F) << 6) | (name[i + 2] & 0x3F);
-            if (c < 0x4E00 || c > 0x9FFF)
-                return false;
-            i += 3;
-        } else {
-            return false;
-        }
-        first = false;
-    }
-    return true;
-}
-
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : engine_(seed) {}
-
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
-    bool chance(double p) { return std::bernoulli_distribution(p)(engine_); }
-    template <typename T, std::size_t N>
-    const T& pick(const std::array<T, N>& items)
-    {
-        return items[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
-    }
-
-    char32_t codePoint()
-    {
-        switch (between(0, 9)) {
-        case 0:
-        case 1:
-        case 2:
-            return static_cast<char32_t>(between(0x20, 0x7E));
-        case 3:
-            return static_cast<char32_t>(pick(std::array<int, 8>{'\r', '\n', '\t', 0x01, 0x1F, 0x7F, '\r', '\n'}));
-        case 4:
-            return static_cast<char32_t>(pick(std::array<int, 5>{'\'', '"', '\\', '{', '%'}));
-        case 5:
-            return static_cast<char32_t>(between(0x80, 0x7FF));
-        case 6:
-        case 7:
-            return static_cast<char32_t>(between(0x4E00, 0x9FFF));
-        case 8: {
-            const int c = between(0x800, 0xFFFD);
-            return static_cast<char32_t>(c >= 0xD800 && c <= 0xDFFF ? 0x3000 : c);
-        }
-        default:
-            return chance(0.05) ? U'\0' : static_cast<char32_t>(between(0x10000, 0x10FFFF));
-        }
-    }
-
-    std::string text(int maxCodePoints)
-    {
-        std::string out;
-        const int n = between(0, maxCodePoints);
-        for (int i = 0; i < n; ++i)
-            appendUtf8(out, codePoint());
-        return out;
-    }
-
-    std::string megabyte()
-    {
-        std::string out;
-        out.reserve(1 << 20);
-        const std::string piece = text(40) + "'\\\r\n";
-        while (out.size() < (1u << 20))
-            out += piece.empty() ? std::string("x") : piece;
-        return out;
-    }
-
-    std::string number()
-    {
-        switch (between(0, 9)) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-            return std::to_string(between(-50, 400));
-        case 4:
-            return std::to_string(between(15, 25));
-        case 5: {  // huge, either sign
-            std::string digits = chance(0.5) ? "-" : "";
-            const int n = between(5, 30);
-            for (int i = 0; i < n; ++i)
-                digits.push_back(static_cast<char>('0' + between(i == 0 ? 1 : 0, 9)));
-            return digits;
-        }
-        case 6:
-            return pick(std::array<std::string_view, 8>{"2147483647", "-2147483648", "2147483648", "-2147483649",
-                                                        "32767", "32768", "-32768", "0"})
-                .data();
-        case 7:
-            return pick(std::array<std::string_view, 8>{"", " 12", "+7", "-0", "12abc", "abc", "\t-3x", "1e3"})
-                .data();
-        default:
-            return text(6);
-        }
-    }
-
-    std::string name()
-    {
-        const int roll = between(0, 19);
-        switch (roll < 10 ? 0 : roll < 16 ? 4 : roll - 10) {
-        case 0: {  // an ASCII identifier
-            static constexpr std::string_view head = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
-            static constexpr std::string_view tail = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789";
-            std::string out(1, head[static_cast<std::size_t>(between(0, static_cast<int>(head.size()) - 1))]);
-            const int n = between(0, 12);
-            for (int i = 0; i < n; ++i)
-                out.push_back(tail[static_cast<std::size_t>(between(0, static_cast<int>(tail.size()) - 1))]);
-            return out;
-        }
-        case 4: {  // ideographs, then maybe digits
-            std::string out;
-            const int n = between(1, 4);
-            for (int i = 0; i < n; ++i)
-                appendUtf8(out, static_cast<char32_t>(between(0x4E00, 0x9FFF)));
-            if (chance(0.5))
-                out += std::to_string(between(0, 99));
-            return out;
-        }
-        case 6:
-            return std::string(pick(pythonKeywords));
-        case 7:
-            return pick(std::array<std::string_view, 8>{"self", "", "1abc", "a b", "a-b", "名字 ", "x.y", "_"}).data();
-        default:
-            return text(10);
-        }
-    }
-
-    std::string choice(std::initializer_list<std::string_view> values)
-    {
-        if (chance(0.2))
-            return text(8);
-        const int index = between(0, static_cast<int>(values.size()) - 1);
-        return std::string(*(values.begin() + index));
-    }
-
-private:
-    std::mt19937_64 engine_;
-};
-
-std::uint64_t seedFromEnvironment()
-{
-    if (const char* given = std::getenv("QUILLFORM_SEED"); given && *given)
-        return std::strtoull(given, nullptr, 10);
-    return std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32);
-}
-
-int actionsFromEnvironment(int fallback)
-{
-    if (const char* given = std::getenv("QUILLFORM_ACTIONS"); given && *given)
-        return std::atoi(given);
-    return fallback;
-}
-
-bool isChoiceKind(std::optional<ComponentKind> kind)
-{
-    return kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox;
-}
-
-class Simulation {
-public:
-    explicit Simulation(std::uint64_t seed) : random_(seed)
-    {
-        runStartupSequence(document_, host_, host_, surface_.refresh());
-    }
-
-    // Runs the actions; stops at the first broken rule with a replayable report.
-    void run(int actions, PythonCompiler& python)
-    {
-        python_ = &python;
-        for (action_ = 0; action_ < actions; ++action_) {
-            step();
-            if (!fault_.empty())
-                break;
-            checkAfterAction();
-            if (!fault_.empty())
-                break;
-        }
+        if (fault_.empty())
+            undoAndRedoEverything();
     }
 
     const std::string& fault() const { return fault_; }
@@ -352,19 +82,26 @@ public:
             out << "  " << line << "\n";
         return out.str();
     }
-    int compiled() const { return compiled_; }
-    int generated() const { return generated_; }
-    std::int32_t created() const { return document_.createdCount; }
-    std::int32_t deleted() const { return document_.deletedCount; }
+    std::string summary() const
+    {
+        std::ostringstream out;
+        out << compiled_ << " programs compiled; " << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
+            << steps_.size() << " steps; " << undos_ << " undos and " << redos_ << " redos in all";
+        return out.str();
+    }
 
 private:
     // --- bookkeeping ------------------------------------------------------------
 
+    const DesignDocument& document() const { return bench_.document; }
+    MemoryHost& host() { return bench_.host; }
+    DesignSurface& surface() { return bench_.surface; }
+    const DesignHistory& history() { return bench_.surface.history(); }
+    DesignSnapshot snapshot() const { return mirror_.snapshot(bench_.surface.view()); }
+
     void note(const std::string& what)
     {
-        std::ostringstream line;
-        line << "#" << action_ << " " << what;
-        log_.push_back(line.str());
+        log_.push_back("#" + std::to_string(action_) + " " + what);
         if (log_.size() > 40)
             log_.pop_front();
     }
@@ -372,81 +109,219 @@ private:
     void fail(const std::string& what)
     {
         if (fault_.empty())
-            fault_ = "after action #" + std::to_string(action_) + ": " + what;
-    }
-
-    template <typename T>
-    static std::string text(const T& value)
-    {
-        std::ostringstream out;
-        out << value;
-        return out.str();
+            fault_ = "at action #" + std::to_string(action_) + ": " + what;
     }
 
     static std::string shortText(const std::string& s)
     {
-        if (s.size() <= 40)
-            return s;
-        return s.substr(0, 40) + "... (" + std::to_string(s.size()) + " bytes)";
+        std::string shown = s.size() <= 40 ? s : s.substr(0, 40) + "... (" + std::to_string(s.size()) + " bytes)";
+        std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\n' || c == '\r'; }, '~');
+        return shown;
     }
 
-    ControlRef control(std::int32_t number) const { return host_.findByTag(std::to_string(number)); }
+    static std::string at(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
-    std::vector<ControlRef> visibleControls() const
+    std::vector<std::string> selectorTexts() const
     {
-        std::vector<ControlRef> out;
-        for (std::int32_t n = 1; n <= document_.createdCount; ++n)
-            if (const ControlRef c = control(n); c && host_.isVisible(c))
-                out.push_back(c);
-        return out;
+        std::vector<std::string> texts;
+        for (int i = 0; i < bench_.host.itemCount(); ++i)
+            texts.push_back(bench_.host.itemText(i));
+        return texts;
     }
 
-    // --- the screen -------------------------------------------------------------
-
-    Size client() const { return host_.designWindowClientSize(); }
-    Point origin() const { return host_.designClientOrigin; }
-
-    bool inClient(Point p) const
+    std::vector<std::int32_t> liveNumbers() const
     {
-        const Size c = client();
-        return p.x >= origin().x && p.y >= origin().y && p.x < origin().x + c.width && p.y < origin().y + c.height;
+        std::vector<std::int32_t> live;
+        for (const ComponentRecord& record : document().components())
+            if (!record.deleted)
+                live.push_back(record.number);
+        return live;
     }
 
-    // The design window's frame and title bar, which report nothing.
-    bool inFrame(Point p) const
+    // A program whose names are all usable must compile.
+    void compileProgram()
     {
-        const Size c = client();
-        return !inClient(p) && p.x >= origin().x - 3 && p.y >= origin().y - 26 && p.x < origin().x + c.width + 4 &&
-               p.y < origin().y + c.height + 4;
+        if (firstUnusableName(document()))
+            return;
+        const std::string verdict = python_.compile(generateProgram(document()));
+        if (verdict != "ok")
+            fail("the program does not compile: " + verdict);
+        else
+            ++compiled_;
     }
 
-    // The control a press there lands on: the client area clips its controls.
-    ControlRef under(Point p)
+    // --- one action, and the history model around it -------------------------------
+
+    void act()
     {
-        if (!inClient(p))
-            return {};
-        host_.pointer = p;
-        return host_.controlAtPointer();
+        beginAction();
+        const int roll = random_.between(0, 99);
+        if (roll < 14)
+            place();
+        else if (roll < 18)
+            pressAnywhere();
+        else if (roll < 36)
+            pressControl();
+        else if (roll < 40)
+            resizeByTheFrame();
+        else if (roll < 56)
+            editSheet();
+        else if (roll < 62)
+            tick();
+        else if (roll < 71)
+            pressKey();
+        else if (roll < 75)
+            chooseEntry();
+        else if (roll < 77)
+            chooseTool();
+        else if (roll < 81)
+            random_.chance(0.02) ? replaceDesign() : hover();
+        else if (roll < 91)
+            return undo();
+        else
+            return redo();
+        endAction();
     }
 
-    Point clampToScreen(Point p) const
+    void beginAction()
     {
-        const Size s = host_.screenSize();
-        return {std::clamp(p.x, 0, s.width - 1), std::clamp(p.y, 0, s.height - 1)};
+        before_ = snapshot();
+        undoable_ = history().undoCount();
     }
+
+    // The action changed the design in exactly one new step, or not at all.
+    void endAction()
+    {
+        if (!fault_.empty())
+            return;
+        checkInvariants();
+        const DesignSnapshot after = snapshot();
+        if (history().undoCount() == undoable_ + 1 && !history().canRedo()) {
+            steps_.resize(done_);
+            steps_.push_back({before_, after, log_.empty() ? std::string() : log_.back()});
+            ++done_;
+        } else if (history().undoCount() != undoable_) {
+            fail("the action made " + std::to_string(history().undoCount()) + " undoable steps of " +
+                 std::to_string(undoable_));
+        } else if (const std::string changed =
+                       snapshotDifference({before_.components, before_.window, after.view}, after);
+                   !changed.empty()) {
+            fail("the action changed the design without an undo step: " + changed);
+        }
+        if (action_ % 64 == 0)
+            if (const std::string drift = mirrorDifference(after, document()); !drift.empty())
+                fail(drift);
+    }
+
+    void checkInvariants()
+    {
+        if (const std::string broken = designInvariantFault(bench_.surface, bench_.host); !broken.empty())
+            fail(broken);
+        if (history().inStep())
+            fail("a step is still open between actions");
+        if (surface().drag().what != DragState::What::Nothing)
+            fail("a drag outlived its release");
+    }
+
+    void undo()
+    {
+        note("undo");
+        const DesignSnapshot unchanged = snapshot();
+        if (!surface().undo()) {
+            if (done_ != 0)
+                return fail("undo refused with " + std::to_string(done_) + " steps to undo");
+            if (const std::string changed = snapshotDifference(unchanged, snapshot()); !changed.empty())
+                fail("a refused undo changed something: " + changed);
+            return;
+        }
+        ++undos_;
+        if (done_ == 0)
+            return fail("undo did something with no step to undo");
+        --done_;
+        checkInvariants();
+        if (const std::string wrong = snapshotDifference(steps_[done_].before, snapshot()); !wrong.empty())
+            fail("undo did not give back the state before the step of " + steps_[done_].action + ": " + wrong);
+    }
+
+    void redo()
+    {
+        note("redo");
+        const DesignSnapshot unchanged = snapshot();
+        if (!surface().redo()) {
+            if (done_ != steps_.size())
+                return fail("redo refused with steps to redo");
+            if (const std::string changed = snapshotDifference(unchanged, snapshot()); !changed.empty())
+                fail("a refused redo changed something: " + changed);
+            return;
+        }
+        ++redos_;
+        if (done_ == steps_.size())
+            return fail("redo did something with no step to redo");
+        ++done_;
+        checkInvariants();
+        if (const std::string wrong = snapshotDifference(steps_[done_ - 1].after, snapshot()); !wrong.empty())
+            fail("redo did not give back the state after the step of " + steps_[done_ - 1].action + ": " + wrong);
+    }
+
+    void undoAndRedoEverything()
+    {
+        action_ = -1;
+        while (fault_.empty() && done_ < steps_.size())
+            redo();
+        // Choosing entries after the last step changed the view but made no
+        // step: redone, the last step shows the view it ended with.
+        DesignSnapshot final = snapshot();
+        if (!steps_.empty())
+            final.view = steps_.back().after.view;
+        const std::vector<std::string> finalSelector = selectorTexts();
+        const std::string finalProgram = generateProgram(document());
+        compileProgram();
+        if (const std::string drift = mirrorDifference(final, document()); !drift.empty())
+            fail(drift);
+
+        while (fault_.empty() && done_ > 0)
+            undo();
+        if (!fault_.empty())
+            return;
+        if (surface().undo())
+            return fail("an undo beyond the first step did something");
+        // The design the history started from, a fresh start's or a new one:
+        // every component placed since is deleted, and the rest is as it was.
+        if (generateProgram(document()) != baseProgram_)
+            return fail("undoing every step did not give back the first program");
+        if (liveDesignDump(document()) != baseDesign_)
+            return fail("undoing every step did not give back the first design:\n" + liveDesignDump(document()));
+        if (selectorTexts() != baseSelector_)
+            return fail("undoing every step did not give back the first selector");
+
+        while (fault_.empty() && done_ < steps_.size())
+            redo();
+        if (!fault_.empty())
+            return;
+        if (surface().redo())
+            return fail("a redo beyond the last step did something");
+        if (const std::string wrong = snapshotDifference(final, snapshot()); !wrong.empty())
+            return fail("redoing every step did not give back the final state: " + wrong);
+        if (selectorTexts() != finalSelector)
+            return fail("redoing every step did not give back the final selector");
+        if (generateProgram(document()) != finalProgram)
+            fail("redoing every step did not give back the final program");
+    }
+
+    // --- where the user points ------------------------------------------------------
+
+    Size client() const { return document().window().clientSize; }
 
     // Somewhere on the design window, often right at or just beyond an edge.
     Point designPoint()
     {
-        const Size c = client();
-        const int w = std::max(std::min(c.width, 1900), 1);
-        const int h = std::max(std::min(c.height, 1000), 1);
+        const int w = std::clamp(client().width, 1, 1900);
+        const int h = std::clamp(client().height, 1, 1000);
         Point p{random_.between(0, w - 1), random_.between(0, h - 1)};
         if (random_.chance(0.3)) {
-            // Near an edge: -6 .. +6 around the left, top, right or bottom.
             switch (random_.between(0, 3)) {
             case 0:
-                p.x = random_.between(-6, 6);
+                p.x = random_.between(-25, 6);
                 break;
             case 1:
                 p.y = random_.between(-30, 6);
@@ -459,159 +334,28 @@ private:
                 break;
             }
         }
-        return clampToScreen({origin().x + p.x, origin().y + p.y});
+        return bench_.screen(p);
     }
 
-    // A point on the control, often in one of its border bands.
-    Point controlPoint(ControlRef c)
+    Point anywhere() { return {random_.between(0, 2100), random_.between(0, 1300)}; }
+
+    // A point of a live control that a press reaches, often in a border band;
+    // none when the control lies outside the client area or under another.
+    std::optional<Point> controlPoint(std::int32_t number)
     {
-        const Rect r = host_.screenRect(c);
+        const Rect r = document().component(number)->bounds;
         const int w = std::max(r.width, 1);
         const int h = std::max(r.height, 1);
         Point p{random_.between(0, w - 1), random_.between(0, h - 1)};
-        if (random_.chance(0.5)) {
+        if (random_.chance(0.5))
             p.x = random_.chance(0.5) ? random_.between(0, std::min(2, w - 1)) : std::max(0, w - random_.between(1, 5));
-        }
-        if (random_.chance(0.5)) {
+        if (random_.chance(0.5))
             p.y = random_.chance(0.5) ? random_.between(0, std::min(2, h - 1)) : std::max(0, h - random_.between(1, 5));
-        }
-        return {r.left + p.x, r.top + p.y};
-    }
-
-    // --- focus ------------------------------------------------------------------
-
-    // The design control with the keyboard focus; none while the focus is on
-    // the sheet, the toolbox, the selector or the event list.
-    ControlRef focusedControl() const
-    {
-        if (focusElsewhere_)
-            return {};
-        for (std::int32_t n = 1; n <= document_.createdCount; ++n)
-            if (const ControlRef c = control(n); c && host_.hasFocus(c))
-                return c;
-        return {};
-    }
-
-    // The focus events the toolkit sends: only radio buttons and check boxes
-    // are reported.
-    void syncFocus()
-    {
-        const ControlRef now = focusedControl();
-        if (now == focused_)
-            return;
-        if (focused_ && isChoiceKind(host_.kindOf(focused_)))
-            surface_.controlFocusChanged(focused_, false);
-        if (now && isChoiceKind(host_.kindOf(now)))
-            surface_.controlFocusChanged(now, true);
-        focused_ = now;
-    }
-
-    void focusLeavesTheDesign()
-    {
-        focusElsewhere_ = true;
-        syncFocus();
-    }
-
-    // --- actions ------------------------------------------------------------------
-
-    void step()
-    {
-        const int roll = random_.between(0, 99);
-        if (roll < 18)
-            placeWidget();
-        else if (roll < 22)
-            pressWithPointer();
-        else if (roll < 42)
-            pressControl();
-        else if (roll < 62)
-            editSheet();
-        else if (roll < 70)
-            tickEvent();
-        else if (roll < 80)
-            pressKey();
-        else if (roll < 87)
-            chooseEntry();
-        else if (roll < 92)
-            generate();
-        else if (roll < 97)
-            hover();
-        else
-            resizeDesignWindow();
-    }
-
-    // Presses at p and drags along the path, then releases; reports go in the
-    // order the window system delivers them: the input device first, then the
-    // focus, then the widget under the pointer.
-    // False when the press was not made: the memory host does not clip
-    // controls to the client area, so no press goes where one lies outside it.
-    bool pressAt(Point p, const std::vector<Point>& path)
-    {
-        host_.pointer = p;
-        if (!inClient(p) && host_.controlAtPointer())
-            return false;
-        surface_.pointerMoved();
-        const ControlRef target = under(p);
-        host_.pointer = p;
-        surface_.buttonChanged(deviceKey::leftButton, deviceState::pressed);
-        const DragState drag = surface_.drag();
-        if (drag.dragging && !(drag.hotControl == target)) {
-            fail("a press on the design started a drag of a control not under the pointer");
-            return true;
-        }
-
-        focusElsewhere_ = false;
-        const std::optional<ComponentKind> kind = target ? host_.kindOf(target) : std::nullopt;
-        if (target) {
-            if (kind == ComponentKind::Label) {
-                host_.focusShapeBox();  // a label takes no focus; its frame does
-                syncFocus();
-                surface_.controlActivated(target);
-            } else {
-                host_.focus(target);
-                syncFocus();
-                if (kind == ComponentKind::EditBox)
-                    surface_.controlActivated(target);
-            }
-            if (kind == ComponentKind::Label || kind == ComponentKind::EditBox)
-                expectCurrent(target, "pressed");
-        } else if (inClient(p)) {
-            host_.focusShapeBox();
-            syncFocus();
-            surface_.designWindowPressed({p.x - origin().x, p.y - origin().y});
-        } else if (!inFrame(p)) {
-            host_.focusShapeBox();
-            syncFocus();
-            surface_.shapeBoxPressed();
-        }
-        syncFocus();
-
-        for (const Point& next : path) {
-            host_.pointer = next;
-            if (random_.chance(0.7))
-                surface_.pointerMoved();
-            for (int held = random_.between(0, 2); held > 0; --held)
-                surface_.buttonChanged(deviceKey::leftButton, deviceState::held);
-            checkDrag(drag);
-            if (!fault_.empty())
-                return true;
-        }
-        surface_.buttonChanged(deviceKey::leftButton, deviceState::released);
-        if (surface_.drag().dragging) {
-            fail("the release left a drag running");
-            return true;
-        }
-
-        // Buttons, radio buttons and check boxes are clicked when the release
-        // is on them; the toolkit toggles a mark before reporting.
-        if (target && host_.isVisible(target) && under(host_.pointer) == target &&
-            (kind == ComponentKind::Button || isChoiceKind(kind))) {
-            if (isChoiceKind(kind))
-                host_.setChecked(target, !host_.isChecked(target));
-            surface_.controlActivated(target);
-            expectCurrent(target, "clicked");
-        }
-        syncFocus();
-        return true;
+        const Point screen = bench_.screenOf(number, p);
+        const PointerHit hit = host().hitAt(screen);
+        if (hit.place != Place::Control || hit.number != number)
+            return std::nullopt;
+        return screen;
     }
 
     std::vector<Point> randomPath(Point from)
@@ -621,136 +365,233 @@ private:
         Point p = from;
         for (int i = 0; i < steps; ++i) {
             if (random_.chance(0.1))
-                p = {random_.between(0, 1919), random_.between(0, 1079)};
+                p = anywhere();
+            else if (random_.chance(0.02))
+                p = {p.x + random_.between(-40000, 40000), p.y + random_.between(-40000, 40000)};
             else
-                p = clampToScreen({p.x + random_.between(-40, 40), p.y + random_.between(-40, 40)});
+                p = {p.x + random_.between(-40, 40), p.y + random_.between(-40, 40)};
             path.push_back(p);
         }
         return path;
     }
 
-    void expectCurrent(ControlRef c, const char* how)
+    // The focus goes to the side of the page the user works on next: no
+    // design control keeps it.
+    void focusLeavesTheDesign() { host().focusShapeBox(); }
+
+    // --- presses and drags ----------------------------------------------------------
+
+    // Presses at p, moves along the path with held reports between, releases
+    // at its end; checks what the press selects and what the drag does.
+    void pressAlong(Point p, const std::vector<Point>& path)
     {
-        const int current = host_.currentIndex();
-        if (current < 0 || host_.itemValue(current) != numberFromTag(host_.tag(c)))
-            fail(std::string("a ") + how + " control is not the current entry");
+        const PointerHit hit = host().hitAt(p);
+        const int tool = surface().tool();
+        const std::int32_t created = document().createdCount();
+        const std::int32_t entryBefore = surface().entry();
+        const ComponentRecord* pressed =
+            hit.place == Place::Control ? surface().liveComponent(hit.number) : nullptr;
+        const ComponentKind pressedKind = pressed ? pressed->kind : ComponentKind::Label;
+
+        host().pressAt(p);
+        const DragState drag = surface().drag();
+        if (pressed && drag.what != DragState::What::Component)
+            return fail("a press on a control started no drag of it");
+        if (drag.what == DragState::What::Component && drag.number != hit.number)
+            return fail("a press dragged a component not under the pointer");
+        const bool frameEdge = hit.place == Place::WindowFrame && (hit.rightEdge || hit.bottomEdge);
+        if ((drag.what == DragState::What::Window) != frameEdge)
+            return fail("a press on the frame's edge and a resize of the window do not go together");
+
+        Point last = p;
+        for (const Point& next : path) {
+            last = next;
+            host().moveTo(next);
+            for (int held = random_.between(0, 2); held > 0; --held)
+                host().hold();
+            checkDrag(drag, next);
+            if (!fault_.empty())
+                return;
+        }
+        host().releaseAt(last);
+        if (surface().drag().what != DragState::What::Nothing)
+            return fail("the release left a drag running");
+
+        const PointerHit released = host().hitAt(last);
+        if (pressed) {
+            const bool byPress = pressedKind == ComponentKind::Label || pressedKind == ComponentKind::EditBox;
+            const bool clicked = released.place == Place::Control && released.number == pressed->number;
+            const std::int32_t expected = byPress || clicked ? pressed->number : entryBefore;
+            if (surface().liveComponent(pressed->number) && surface().entry() != expected)
+                fail("the pressed control's entry is not current as it should be");
+        } else if (hit.place == Place::DesignClient && tool != 0) {
+            checkPlaced(*kindFromToolIndex(tool), hit.local, created);
+        } else if (hit.place == Place::DesignClient || hit.place == Place::ShapeBox) {
+            if (surface().entry() != 0 || !host().shapeBoxHasFocus())
+                fail("a press beside the controls did not select the window");
+        }
+        if (!(hit.place == Place::DesignClient && tool != 0) && document().createdCount() != created)
+            fail("a press created a component off a free spot");
     }
 
-    void placeWidget()
+    void checkPlaced(ComponentKind kind, Point local, std::int32_t createdBefore)
+    {
+        if (document().createdCount() != createdBefore + 1)
+            return fail("a press with a tool on a free spot placed nothing");
+        const ComponentRecord& made = *document().component(document().createdCount());
+        const Size size = templateSize(kind);
+        if (made.kind != kind || made.bounds != Rect{local.x, local.y, size.width, size.height} || made.deleted)
+            return fail("the new widget is not what and where it was placed");
+        if (surface().tool() != 0)
+            return fail("the tool did not fall back to the pointer");
+        if (surface().entry() != made.number)
+            return fail("the new widget is not the current entry");
+        const std::string name = std::string(kindWord(kind)) + std::to_string(document().numbersOf(kind).size());
+        if (made.name != name)
+            fail("the new widget is named " + made.name + ", not " + name);
+    }
+
+    // During a drag a moved component and the held edges follow the pointer,
+    // sides never get shorter than 20 by it, and edges not held stay. The
+    // window's client area follows the pointer within 0 and 32767.
+    void checkDrag(const DragState& started, Point pointer)
+    {
+        const DragState& drag = surface().drag();
+        if (drag.what != started.what)
+            return fail("a drag ended or changed while the button was held");
+        const int dx = pointer.x - drag.startPointer.x;
+        const int dy = pointer.y - drag.startPointer.y;
+        if (drag.what == DragState::What::Window) {
+            const auto follows = [](int start, int d) {
+                return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{start} + d, 0, largestDesignExtent));
+            };
+            const Size expected{drag.rightEdge ? follows(drag.startClient.width, dx) : drag.startClient.width,
+                                drag.bottomEdge ? follows(drag.startClient.height, dy) : drag.startClient.height};
+            if (client() != expected)
+                fail("the window's client area does not follow its frame");
+            return;
+        }
+        if (drag.what != DragState::What::Component)
+            return;
+        const ComponentRecord* held = surface().liveComponent(drag.number);
+        if (!held)
+            return fail("the dragged component is gone");
+        const Rect now = held->bounds;
+        const Rect& from = drag.start;
+        if (surface().entry() == drag.number &&
+            (bench_.value("左边") != std::to_string(now.left) || bench_.value("宽度") != std::to_string(now.width)))
+            return fail("the sheet does not follow the drag");
+        const bool atLimit = std::abs(now.left) >= largestDesignExtent || std::abs(now.top) >= largestDesignExtent ||
+                             now.width >= largestDesignExtent || now.height >= largestDesignExtent;
+        if (atLimit)
+            return;
+        if (drag.edges.move) {
+            if (now != Rect{from.left + dx, from.top + dy, from.width, from.height})
+                fail("a moved component does not follow the pointer");
+            return;
+        }
+        // A held edge follows the pointer wherever that leaves its side at
+        // least 20 long; elsewhere the side keeps a length of at least 20, or
+        // its length from the press.
+        const auto checkSide = [&](bool lowEdge, bool highEdge, int start, int length, int nowStart, int nowLength,
+                                   int d, const char* side) {
+            if (!lowEdge && !highEdge) {
+                if (nowStart != start || nowLength != length)
+                    fail(std::string("a drag changed the ") + side + " it did not hold");
+                return;
+            }
+            const int wanted = lowEdge ? length - d : length + d;
+            const int wantedStart = lowEdge ? start + d : start;
+            if (wanted >= minimumDraggedSide ? (nowStart != wantedStart || nowLength != wanted)
+                                             : (nowLength != length && nowLength < minimumDraggedSide) ||
+                                                   nowStart + (lowEdge ? nowLength : 0) !=
+                                                       start + (lowEdge ? length : 0))
+                fail(std::string("a dragged edge does not follow the pointer along the ") + side);
+        };
+        checkSide(drag.edges.left, drag.edges.right, from.left, from.width, now.left, now.width, dx, "width");
+        checkSide(drag.edges.top, drag.edges.bottom, from.top, from.height, now.top, now.height, dy, "height");
+    }
+
+    void place()
     {
         const int tool = random_.between(1, 5);
         const Point p = designPoint();
-        note("place tool " + text(tool) + " at " + text(p.x - origin().x) + "," + text(p.y - origin().y));
-        focusLeavesTheDesign();
-        host_.setCurrentTool(tool);
-        const bool free = inClient(p) && !under(p);
-        const std::int32_t before = document_.createdCount;
-        const bool pressed = pressAt(p, {});
-        if (!fault_.empty())
-            return;
-        if (!free || !pressed) {
-            host_.setCurrentTool(0);  // nothing placed: the user gives up on the tool
-            return;
-        }
-        if (document_.createdCount != before + 1)
-            return fail("a press with a tool on a free spot placed nothing");
-        const ControlRef made = control(document_.createdCount);
-        const ComponentKind kind = *kindFromToolIndex(tool);
-        const Size size = templateSize(kind);
-        const Rect expected{p.x - origin().x, p.y - origin().y, size.width, size.height};
-        if (!made || !(host_.bounds(made) == expected) || !host_.isVisible(made))
-            return fail("the new widget is not where it was placed");
-        if (host_.currentTool() != 0)
-            return fail("the tool did not fall back to the pointer");
-        expectCurrent(made, "new");
-        const std::string name = std::string(kindWord(kind)) + text(tagsOf(document_, kind).size());
-        if (document_.componentRecords.back().name != name)
-            fail("the new widget is named " + document_.componentRecords.back().name + ", not " + name);
+        note("place tool " + std::to_string(tool) + " at " + at(p));
+        bench_.chooseTool(tool);
+        pressAlong(p, {});
+        // Nothing placed: the user gives up on the tool, or keeps it armed.
+        if (surface().tool() != 0 && random_.chance(0.5))
+            bench_.chooseTool(0);
     }
 
-    void pressWithPointer()
+    void pressAnywhere()
     {
-        const Point p = random_.chance(0.5) ? designPoint() : Point{random_.between(0, 1919), random_.between(0, 1079)};
-        note("pointer press at " + text(p.x) + "," + text(p.y));
-        focusLeavesTheDesign();
-        host_.setCurrentTool(0);
-        const bool empty = !under(p) && (inClient(p) || !inFrame(p));
-        if (pressAt(p, randomPath(p)) && empty && host_.currentIndex() != 0)
-            fail("a pointer press on the empty design did not show the window");
+        const Point p = random_.chance(0.6) ? designPoint() : anywhere();
+        const std::vector<Point> path = randomPath(p);
+        note("press at " + at(p) + " along " + std::to_string(path.size()));
+        pressAlong(p, path);
     }
 
     void pressControl()
     {
-        const std::vector<ControlRef> shown = visibleControls();
-        if (shown.empty())
-            return placeWidget();
-        const ControlRef c = shown[static_cast<std::size_t>(random_.between(0, static_cast<int>(shown.size()) - 1))];
-        const Point p = controlPoint(c);
-        if (!inClient(p) || !(under(p) == c))
-            return;  // covered by a newer control, or outside the client area
-        const std::vector<Point> path = randomPath(p);
-        note("press control " + host_.tag(c) + " at " + text(p.x) + "," + text(p.y) + " path of " +
-             text(path.size()));
-        focusLeavesTheDesign();
-        host_.setCurrentTool(0);
-        pressAt(p, path);
+        const std::vector<std::int32_t> live = liveNumbers();
+        if (live.empty())
+            return place();
+        const std::int32_t number = live[static_cast<std::size_t>(random_.between(0, static_cast<int>(live.size()) - 1))];
+        const std::optional<Point> p = controlPoint(number);
+        if (!p)
+            return pressAnywhere();
+        const std::vector<Point> path = randomPath(*p);
+        note("press component " + std::to_string(number) + " at " + at(*p) + " along " + std::to_string(path.size()));
+        pressAlong(*p, path);
     }
 
-    // During a drag the hot control keeps its size when moved; a resized side
-    // stays at its length from the press or reaches 20.
-    void checkDrag(const DragState& started)
+    void resizeByTheFrame()
     {
-        const DragState& drag = surface_.drag();
-        if (!drag.dragging) {
-            if (started.dragging)
-                fail("a drag ended while the button was held");
-            return;
+        const Size c = client();
+        Point local;
+        switch (random_.between(0, 3)) {
+        case 0:
+            local = {c.width + random_.between(0, 3), random_.between(-26, c.height + 3)};
+            break;
+        case 1:
+            local = {random_.between(-3, c.width + 3), c.height + random_.between(0, 3)};
+            break;
+        case 2:
+            local = {c.width + random_.between(0, 3), c.height + random_.between(0, 3)};
+            break;
+        default:  // the title bar
+            local = {random_.between(-3, c.width - 1), random_.between(-26, -1)};
+            break;
         }
-        const Rect now = host_.bounds(drag.hotControl);
-        const Rect& from = drag.start;
-        // The sheet follows every pass when it shows the dragged control.
-        const int current = host_.currentIndex();
-        if (current > 0 && control(host_.itemValue(current)) == drag.hotControl) {
-            const Rect shown{lenientNumber(host_.cell(4, 1)), lenientNumber(host_.cell(3, 1)),
-                             lenientNumber(host_.cell(5, 1)), lenientNumber(host_.cell(6, 1))};
-            if (!(shown == now))
-                return fail("the sheet does not follow the drag");
-        }
-        const bool clamped = now.left <= -largestDesignExtent || now.top <= -largestDesignExtent ||
-                             now.left >= largestDesignExtent || now.top >= largestDesignExtent ||
-                             now.width >= largestDesignExtent || now.height >= largestDesignExtent;
-        if (clamped)
-            return;
-        if (drag.edges.move) {
-            if (now.width != from.width || now.height != from.height)
-                fail("a move changed the size");
-            return;
-        }
-        if (now.width != from.width && now.width < minimumDraggedSide)
-            fail("a drag made the width " + text(now.width));
-        if (now.height != from.height && now.height < minimumDraggedSide)
-            fail("a drag made the height " + text(now.height));
-        if (drag.edges.left && now.left + now.width != from.left + from.width)
-            fail("a drag of the left edge moved the right one");
-        if (drag.edges.top && now.top + now.height != from.top + from.height)
-            fail("a drag of the top edge moved the bottom one");
-        if (!drag.edges.left && now.left != from.left)
-            fail("a drag moved the left edge it did not hold");
-        if (!drag.edges.top && now.top != from.top)
-            fail("a drag moved the top edge it did not hold");
+        const Point p = bench_.screen(local);
+        const std::vector<Point> path = randomPath(p);
+        note("press the frame at " + at(local) + " along " + std::to_string(path.size()));
+        pressAlong(p, path);
     }
+
+    void hover()
+    {
+        const Point p = random_.chance(0.7) ? designPoint() : anywhere();
+        note("hover at " + at(p));
+        host().moveTo(p);
+        const PointerHit hit = host().hitAt(p);
+        const ComponentRecord* under = hit.place == Place::Control ? surface().liveComponent(hit.number) : nullptr;
+        const PointerShape expected =
+            under ? pointerShapeFor(bandsAt({under->bounds.width, under->bounds.height}, hit.local))
+                  : PointerShape::Arrow;
+        if (host().pointerShape() != expected)
+            fail("the pointer shape is not what a press there would drag");
+    }
+
+    // --- the sheet, the event list, the selector, the toolbox ----------------------------
 
     std::string typedFor(std::string_view label)
     {
         if (random_.chance(0.003))
             return random_.megabyte();
-        if (label == "类名") {
-            // A user whose program fails to run mends the names.
-            if (!namesArePython() && random_.chance(0.7))
-                return random_.chance(0.5) ? std::string("名") + text(random_.between(0, 999))
-                                           : "n" + text(random_.between(0, 999));
+        if (label == "类名")
             return random_.name();
-        }
         if (label == "顶边" || label == "左边" || label == "宽度" || label == "高度" || label == "大小" ||
             label == "字体大小")
             return random_.chance(0.85) ? random_.number() : random_.text(12);
@@ -769,279 +610,221 @@ private:
 
     void editSheet()
     {
-        const int rows = host_.sheetRowCount();
+        const int rows = host().sheetRowCount();
         if (rows < 2)
-            return;
+            return fail("the sheet shows no rows");
         const int row = random_.between(1, rows - 1);
-        const std::string label = host_.cell(row, 0);
+        const std::string label = host().cell(row, 0);
         const std::string typed = typedFor(label);
         note("sheet " + label + " = " + shortText(typed));
         focusLeavesTheDesign();
-        host_.setCurrentSheetRow(row);
-        showPropertyHint(page());
-        host_.setCell(row, 1, typed);
-        const Size before = client();
-        applySheetEdits(page());
-        // The design window reports its own size change.
-        if (!(client() == before))
-            surface_.designWindowResized();
+        host().setCurrentSheetRow(row);
+        host().setStatusText("before");
+        surface().sheetRowChanged();
+        const std::string_view hint = propertyHint(label);
+        if (host().statusText() != (hint.empty() ? std::string_view("before") : hint))
+            return fail("moving to the row showed the hint " + host().statusText());
+
+        const std::int32_t entry = surface().entry();
+        const std::string previousName = host().cell(1, 1);
+        host().setCell(row, 1, typed);
+        const std::string typedName = host().cell(1, 1);
+        surface().commitSheetEdit();
+
+        const std::string& name = entry == 0 ? document().window().name : document().component(entry)->name;
+        const bool refused = hasControlCharacter(typedName);
+        if (name != (refused ? previousName : typedName))
+            return fail("the name is " + shortText(name));
+        const bool unusable = !isUsableName(name) || (entry == 0 && name == "self");
+        const std::string_view status =
+            refused ? controlCharacterNameHint : unusable ? unusableNameHint : defaultHint;
+        if (host().statusText() != status)
+            fail("the status after the edit is " + host().statusText());
     }
 
-    void tickEvent()
+    void tick()
     {
         const int row = random_.between(0, eventRowCount - 1);
-        const bool ticked = !host_.isRowTicked(row);
-        note("tick row " + text(row) + (ticked ? " on" : " off"));
+        const bool ticked = !host().isRowTicked(row);
+        note("tick row " + std::to_string(row) + (ticked ? " on" : " off"));
         focusLeavesTheDesign();
-        host_.setRowTicked(row, ticked);
-        storeEventFlag(page(), row, ticked ? 1 : 0);
+        bench_.tick(row, ticked);
+        const std::int32_t entry = surface().entry();
+        const EventFlags& flags = entry == 0 ? document().window().events : document().component(entry)->events;
+        if (flags.ticked(row) != (ticked && !(entry == 0 && row == 0)))
+            fail("the tick did not reach the entry's flag");
     }
 
     void pressKey()
     {
-        const bool deleteKey = random_.chance(0.5);
-        // Now and then the focus is in an open cell editor, which the key edits.
-        const bool editing = random_.chance(0.2);
         if (random_.chance(0.3)) {
-            // The focus comes to a control first, by a press on it.
-            const std::vector<ControlRef> shown = visibleControls();
-            if (!shown.empty()) {
-                const ControlRef c =
-                    shown[static_cast<std::size_t>(random_.between(0, static_cast<int>(shown.size()) - 1))];
-                const Rect r = host_.screenRect(c);
-                const Point middle{r.left + r.width / 2, r.top + r.height / 2};
-                if (inClient(middle) && under(middle) == c) {
-                    note("press control " + host_.tag(c) + " for the focus");
-                    focusLeavesTheDesign();
-                    host_.setCurrentTool(0);
-                    pressAt(middle, {});
+            // The focus comes to a control first, by a click on it.
+            const std::vector<std::int32_t> live = liveNumbers();
+            if (!live.empty()) {
+                const std::int32_t number =
+                    live[static_cast<std::size_t>(random_.between(0, static_cast<int>(live.size()) - 1))];
+                if (const std::optional<Point> p = controlPoint(number)) {
+                    note("click component " + std::to_string(number) + " for the focus");
+                    pressAlong(*p, {});
+                    // The key is an action of its own.
+                    endAction();
                     if (!fault_.empty())
                         return;
+                    beginAction();
                 }
             }
         }
-        note(std::string(deleteKey ? "Delete" : "a key") + (editing ? " in a cell editor" : ""));
-        const int key = deleteKey ? deviceKey::deleteKey : 0;
-        const int current = host_.currentIndex();
-        const bool labelCurrent = current > 0 && host_.itemKind(current) == ComponentKind::Label;
-        const ControlRef currentControl = current > 0 ? control(host_.itemValue(current)) : ControlRef{};
-        const int items = host_.itemCount();
+        const bool deleteKey = random_.chance(0.4);
+        const bool chord = random_.chance(0.2);
+        const bool editing = random_.chance(0.15);
+        const int state = random_.pick(std::array<int, 5>{deviceState::pressed, deviceState::pressed,
+                                                           deviceState::pressed, deviceState::held,
+                                                           deviceState::released});
+        note(std::string(deleteKey ? "Delete" : "a key") + (chord ? " in a chord" : "") +
+             (editing ? " in a cell editor" : "") + " state " + std::to_string(state));
         if (editing) {
             focusLeavesTheDesign();
-            host_.editingText = true;
+            host().editingText = true;
         }
-        surface_.keyChanged(key, deviceState::pressed);
-        const ControlRef target = editing ? ControlRef{} : focusedControl();
-        if (target && host_.kindOf(target) != ComponentKind::Label)
-            surface_.controlKeyPressed(target);
-        surface_.keyChanged(key, deviceState::released);
-        host_.editingText = false;
-        syncFocus();
+        const ComponentRecord* current = surface().liveComponent(surface().entry());
+        const std::int32_t label = current && current->kind == ComponentKind::Label ? current->number : 0;
+        const ControlRef focusedControl = host().focusedControl();
+        const ComponentRecord* focused =
+            focusedControl ? surface().liveComponent(host().at(focusedControl).tag) : nullptr;
+        const std::int32_t widget = focused && focused->kind != ComponentKind::Label ? focused->number : 0;
+        const std::int32_t deletedBefore = document().deletedCount();
 
-        if (editing && host_.itemCount() != items)
-            return fail("a key in a cell editor deleted a component");
-        if (deleteKey && !editing && labelCurrent) {
-            if (host_.isVisible(currentControl) || host_.itemCount() != items - 1)
-                return fail("Delete did not delete the current label");
-        }
-        if (!editing && target && host_.kindOf(target) != ComponentKind::Label && !(deleteKey && labelCurrent)) {
-            if (host_.isVisible(target))
-                return fail("a key on a focused control did not delete it");
-        }
-        if (host_.itemCount() < items && (host_.currentIndex() != 0 || !host_.shapeBoxHasFocus()))
+        host().pressKey(deleteKey ? deviceKey::deleteKey : 0, chord, state);
+        host().editingText = false;
+
+        const bool labelGoes = label != 0 && deleteKey && !editing;
+        const bool widgetGoes = widget != 0 && !chord && state != deviceState::released;
+        if (label != 0 && chord && deleteKey)
+            return;  // Ctrl+Delete and the current label: either way is consistent
+        if (document().deletedCount() != deletedBefore + (labelGoes ? 1 : 0) + (widgetGoes && widget != label ? 1 : 0))
+            return fail("the key deleted " + std::to_string(document().deletedCount() - deletedBefore) +
+                        " components");
+        if ((labelGoes || widgetGoes) && (surface().entry() != 0 || !host().shapeBoxHasFocus()))
             fail("after a deletion the window is not current with the focus on the grey frame");
     }
 
     void chooseEntry()
     {
-        int index = random_.between(0, host_.itemCount() - 1);
-        // Often the entry whose name keeps the program from running.
-        if (random_.chance(0.5)) {
-            for (int i = 0; i < host_.itemCount(); ++i) {
-                const int value = host_.itemValue(i);
-                const std::string& name = value == 0 ? document_.windowName : recordByNumber(document_, value)->name;
-                if (!isSurelyPythonName(name) || (value == 0 && name == "self")) {
-                    index = i;
-                    break;
-                }
-            }
-        }
-        note("choose entry " + text(index));
+        const int index = random_.between(0, host().itemCount() - 1);
+        note("choose entry " + std::to_string(index));
         focusLeavesTheDesign();
-        host_.setCurrentIndex(index);
-        surface_.showSelectedEntry();
+        const std::int32_t entry = surface().entries().entryAt(index);
+        surface().chooseEntryAt(index);
+        if (surface().entry() != entry || host().currentIndex() != index)
+            fail("choosing an item did not make its entry current");
     }
 
-    bool namesArePython() const
+    // A new design in place of this one, now and then while a control is
+    // being dragged: the history starts over from it.
+    void replaceDesign()
     {
-        if (!isSurelyPythonName(document_.windowName) || document_.windowName == "self")
-            return false;
-        for (const ComponentRecord& record : document_.componentRecords) {
-            const ControlRef c = control(record.number);
-            if (c && host_.isVisible(c) && !isSurelyPythonName(record.name))
-                return false;
+        const std::vector<std::int32_t> live = liveNumbers();
+        std::optional<Point> held;
+        if (!live.empty() && random_.chance(0.5))
+            held = controlPoint(live[static_cast<std::size_t>(random_.between(0, static_cast<int>(live.size()) - 1))]);
+        note(std::string("a new design") + (held ? " during a drag" : ""));
+        ++newDesigns_;
+        if (held) {
+            host().pressAt(*held);
+            host().moveTo({held->x + 9, held->y + 4});
         }
-        return true;
-    }
-
-    void generate()
-    {
-        note("generate");
-        const std::string program = generateProgram(document_, host_);
-        ++generated_;
-        if (program.size() < 6 || program.substr(program.size() - 6) != "\r\n    ")
-            return fail("the program does not end in CR LF and four spaces");
-        if (!namesArePython())
-            return;
-        // The sheet's hint agrees: these are names the program can use.
-        if (!isUsableName(document_.windowName))
-            return fail("isUsableName refuses the window name " + document_.windowName);
-        for (const ComponentRecord& record : document_.componentRecords)
-            if (!isUsableName(record.name) && isSurelyPythonName(record.name))
-                return fail("isUsableName refuses the name " + record.name);
-        const std::string verdict = python_->compile(program);
-        ++compiled_;
-        if (verdict != "ok")
-            fail("Python rejects the program: " + verdict);
-    }
-
-    void hover()
-    {
-        const Point p = random_.chance(0.7) ? designPoint() : Point{random_.between(0, 1919), random_.between(0, 1079)};
-        note("hover at " + text(p.x) + "," + text(p.y));
-        host_.pointer = p;
-        surface_.pointerMoved();
-        const ControlRef c = under(p);
-        if (!c) {
-            if (inClient(p) && host_.pointerShape() != PointerShape::Arrow)
-                fail("the pointer shape over the empty design window is not the arrow");
-            return;
-        }
-        const Rect r = host_.screenRect(c);
-        const PointerShape expected = pointerShapeFor(bandsAt({r.width, r.height}, {p.x - r.left, p.y - r.top}));
-        if (host_.pointerShape() != expected)
-            fail("the pointer shape over a control is not its band's");
-    }
-
-    void resizeDesignWindow()
-    {
-        const Size outer{random_.between(0, 900), random_.between(0, 700)};
-        note("resize the design window to " + text(outer.width) + "x" + text(outer.height));
-        host_.setDesignWindowOuterSize(outer);
-        surface_.designWindowResized();
-    }
-
-    // --- after every action ---------------------------------------------------------
-
-    void checkAfterAction()
-    {
-        if (const std::string broken = designInvariantFault(document_, host_); !broken.empty())
-            return fail(broken);
-        if (host_.currentIndex() < 0)
-            return fail("no current entry");
-
-        // Selector texts are the names with their kind.
-        for (int index = 0; index < host_.itemCount(); ++index) {
-            const int value = host_.itemValue(index);
-            if (value != 0 && !recordByNumber(document_, value))
-                return fail("selector item " + text(index) + " has no record");
-            const std::string name = value == 0 ? document_.windowName : recordByNumber(document_, value)->name;
-            const std::optional<ComponentKind> kind = value == 0 ? std::nullopt : kindOfNumber(document_, value);
-            if (host_.itemText(index) != name + selectorSuffix(kind))
-                return fail("selector item " + text(index) + " reads " + shortText(host_.itemText(index)));
-        }
-
-        // The sheet and the event list show the current entry.
-        const int current = host_.currentIndex();
-        const int value = host_.itemValue(current);
-        const std::optional<ComponentKind> kind = current == 0 ? std::nullopt : host_.itemKind(current);
-        const auto rows = sheetRows(kind);
-        if (host_.sheetRowCount() != static_cast<int>(rows.size()) + 1)
-            return fail("the sheet has " + text(host_.sheetRowCount()) + " rows for the current entry");
-        const ComponentRecord& record = value == 0 ? document_.windowRecord : *recordByNumber(document_, value);
-        const std::string& name = value == 0 ? document_.windowName : record.name;
-        if (host_.cell(1, 1) != name)
-            return fail("the sheet shows the name " + shortText(host_.cell(1, 1)));
-        for (int row = 0; row < eventRowCount; ++row) {
-            const bool flag = record.events[static_cast<std::size_t>(row)] == 1 && !(value == 0 && row == 0);
-            if (host_.isRowTicked(row) != flag)
-                return fail("event row " + text(row) + " does not show the current entry's flag");
-        }
-        if (value != 0) {
-            const Rect b = host_.bounds(control(value));
-            const Rect shown{lenientNumber(host_.cell(4, 1)), lenientNumber(host_.cell(3, 1)),
-                             lenientNumber(host_.cell(5, 1)), lenientNumber(host_.cell(6, 1))};
-            if (!(shown == b))
-                return fail("the sheet's geometry is not the current control's");
-        } else if (lenientNumber(host_.cell(5, 1)) != client().width ||
-                   lenientNumber(host_.cell(6, 1)) != client().height) {
-            return fail("the sheet's size is not the design window's");
-        }
-
-        // Marks: a check mark is the modelled one, a radio button or check
-        // box is white while it has the focus, and the one bordered label is
-        // the current entry when that is a label.
-        int bordered = 0;
-        for (const ControlRef c : visibleControls()) {
-            const std::optional<ComponentKind> k = host_.kindOf(c);
-            const ComponentRecord* r = recordByNumber(document_, numberFromTag(host_.tag(c)));
-            if (isChoiceKind(k)) {
-                if (host_.isChecked(c) != vocabulary::isYes(r->checked))
-                    return fail("control " + host_.tag(c) + " shows a check mark other than its record's");
-                if (host_.hasWhiteBackground(c) != (c == focused_))
-                    return fail("control " + host_.tag(c) + (c == focused_ ? " has the focus but is not white"
-                                                                             : " is white without the focus"));
+        surface().replaceDesign([this](DesignDocument& design) {
+            for (int i = random_.between(0, 6); i > 0; --i) {
+                ComponentRecord record = *design.component(design.addComponent(
+                    allComponentKinds[static_cast<std::size_t>(random_.between(0, componentKindCount - 1))]));
+                record.bounds = {random_.between(-20, 300), random_.between(-20, 200), random_.between(0, 150),
+                                 random_.between(0, 60)};
+                record.name = random_.name();
+                record.deleted = random_.chance(0.3);
+                design.setComponent(record);
             }
-            if (k == ComponentKind::Label && host_.labelBorder(c) == LabelBorder::SingleLine)
-                ++bordered;
+        });
+        steps_.clear();
+        done_ = 0;
+        beginAction();
+        baseDesign_ = liveDesignDump(document());
+        baseSelector_ = selectorTexts();
+        baseProgram_ = generateProgram(document());
+        if (history().canUndo() || history().canRedo() || surface().entry() != 0)
+            return fail("a new design did not start without history on the window entry");
+        if (held) {
+            host().moveTo({held->x + 60, held->y + 30});
+            host().hold();
+            host().releaseAt({held->x + 60, held->y + 30});
         }
-        if (bordered > 1)
-            return fail(text(bordered) + " labels are bordered");
-        if (kind == ComponentKind::Label && host_.labelBorder(control(value)) != LabelBorder::SingleLine)
-            return fail("the current label is not bordered");
     }
 
-    PropertyPage& page() { return surface_.page(); }
+    void chooseTool()
+    {
+        const int tool = random_.between(0, componentKindCount);
+        note("choose tool " + std::to_string(tool));
+        bench_.chooseTool(tool);
+    }
 
-    Random random_;
-    DesignDocument document_;
-    MemoryHost host_;
-    DesignSurface surface_{document_, host_};
-    PythonCompiler* python_ = nullptr;
-    bool focusElsewhere_ = false;
-    ControlRef focused_;
-    int action_ = 0;
-    int generated_ = 0;
+    RandomInput random_;
+    MemoryWorkbench bench_;
+    DesignMirror mirror_{bench_.document};
+    // The design the history starts from, and its selector.
+    std::string baseDesign_;
+    std::vector<std::string> baseSelector_;
+    std::string baseProgram_;
+    PythonCompiler& python_;
     int compiled_ = 0;
+
+    struct Step {
+        DesignSnapshot before;
+        DesignSnapshot after;
+        std::string action;  // the note of the action that made it
+    };
+    std::vector<Step> steps_;
+    std::size_t done_ = 0;  // steps_[0 .. done_) are applied
+    DesignSnapshot before_;  // the state the current action started from
+    std::size_t undoable_ = 0;
+
+    int action_ = 0;
+    int undos_ = 0;
+    int newDesigns_ = 0;
+    int redos_ = 0;
     std::deque<std::string> log_;
     std::string fault_;
 };
 
-TEST(RandomActions, CompilerAnswersOkAndError)
+void runSessions(std::uint64_t firstSeed, int sessions, int actions)
 {
     PythonCompiler python;
-    ASSERT_TRUE(python.running());
-    EXPECT_EQ(python.compile("x = 1\r\n"), "ok");
-    EXPECT_NE(python.compile("def (:\r\n"), "ok");
-    EXPECT_EQ(python.compile(std::string("s = '") + std::string(100000, 'y') + "'\r\n"), "ok");
+    ASSERT_TRUE(python.running()) << "no python3 at " << QUILLFORM_PYTHON;
+    for (int i = 0; i < sessions; ++i) {
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
+        Session session(seed, python);
+        session.run(actions);
+        ASSERT_EQ(session.fault(), "") << "replay with QUILLFORM_SEED=" << seed << " QUILLFORM_ACTIONS=" << actions
+                                       << " QUILLFORM_RUNS=1\nlast actions:\n"
+                                       << session.recentActions();
+        std::cout << "seed " << seed << ": " << session.summary() << std::endl;
+    }
 }
 
-TEST(RandomActions, KeepTheDesignConsistentAndItsProgramCompiling)
+TEST(RandomActions, EveryStepUndoesAndRedoesWithFixedSeeds)
 {
-    const std::uint64_t seed = seedFromEnvironment();
-    const int actions = actionsFromEnvironment(4000);
-    std::cout << "QUILLFORM_SEED=" << seed << " QUILLFORM_ACTIONS=" << actions << std::endl;
-    RecordProperty("seed", std::to_string(seed));
+    runSessions(20261212, 4, 6000);
+}
 
-    PythonCompiler python;
-    ASSERT_TRUE(python.running());
-    Simulation simulation(seed);
-    simulation.run(actions, python);
-    EXPECT_EQ(simulation.fault(), "") << "replay with QUILLFORM_SEED=" << seed << "\nlast actions:\n"
-                                      << simulation.recentActions();
-    std::cout << simulation.created() << " created, " << simulation.deleted() << " deleted, "
-              << simulation.generated() << " programs generated, " << simulation.compiled() << " compiled"
+// Not run by the plain test run: long, and from a new seed each time.
+TEST(RandomActions, DISABLED_Soak)
+{
+    const std::uint64_t seed =
+        fromEnvironment("QUILLFORM_SEED", std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32));
+    const int actions = static_cast<int>(fromEnvironment("QUILLFORM_ACTIONS", 4000));
+    const int sessions = static_cast<int>(fromEnvironment("QUILLFORM_RUNS", 200));
+    std::cout << "QUILLFORM_SEED=" << seed << " QUILLFORM_ACTIONS=" << actions << " QUILLFORM_RUNS=" << sessions
               << std::endl;
+    RecordProperty("seed", std::to_string(seed));
+    runSessions(seed, sessions, actions);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // quillform-gen: the program of one design file read from standard input,
 // written to standard output as it is generated.
+
 #include "codegen/code_text.h"
 #include "codegen/generate_program.h"
 #include "document/design_document.h"
 #include "document/design_file_reader.h"
 #include "document/message_text.h"
+#include "tools/background_writer.h"
+
+#include "quillform_version.h"
 
 #include <cstdio>
 #include <malloc.h>
@@ -34,7 +38,10 @@ constexpr std::string_view usage =
     "  2  bad input or bad arguments: one line on standard error names the field,\n"
     "     or the line and column, and the problem; nothing is written\n";
 
-constexpr std::string_view version = "quillform-gen " QUILLFORM_VERSION "\n";
+std::string version()
+{
+    return "quillform-gen " + std::string(quillformVersion) + "\n";
+}
 
 int writeOut(std::string_view text)
 {
@@ -60,8 +67,9 @@ int generate()
     const auto document = std::make_unique<DesignDocument>();
     if (const std::string error = readDesignFile(stdin, *document); !error.empty())
         return refuse(error);
+    BackgroundWriter writer(stdout);
     CodeText program;
-    program.streamTo(stdout);
+    program.streamTo(writer);
     generateProgram(*document, program);
     const bool flushed = program.flush();
     return std::fflush(stdout) == 0 && flushed ? written : writeFailed;
@@ -78,7 +86,7 @@ int main(int argc, char** argv)
         if (argument == "--help")
             return writeOut(usage);
         if (argument == "--version")
-            return writeOut(version);
+            return writeOut(version());
         return refuse("unknown argument " + quotedExcerpt(argument) + " (see --help)");
     }
     return generate();

@@ -1,20 +1,28 @@
 // map-watcher: runs a command and reports how long it took, from just before
-// fork() to the X server mapping the command's first top-level window, and
-// how much resident memory the process holds once start-up has settled.
+// fork() to the X server mapping the command's first top-level window and to
+// the first drawing into that window, and how much resident memory the
+// process holds once start-up has settled.
 //
 // usage: map-watcher [--timeout SECONDS] [--settle MS] [--] COMMAND [ARGS...]
 //
 // stdout carries only the results, one "name value" pair a line:
 //     map_ms 123.4
+//     frame_ms 134.5
 //     rss_kb 45678
 // The command's own stdout is sent to stderr so it cannot mix with them.
 // Exit status: 0 ok, 1 usage or X error, 2 timeout, 3 the command could not
-// start or died before mapping a window.
+// start or died before mapping a window and drawing into it.
 //
 // Polling tools (xdotool search --sync) look twice a second; this listens for
-// the MapNotify event itself, so the figure is as fine as the clock.
+// the MapNotify event itself, so the figure is as fine as the clock. The map
+// alone can be had early by leaving work for after it, so the first frame is
+// timed too: the X server's first damage report for the mapped window, which
+// comes when the program puts its first painted frame there (a toolkit window
+// has no background of its own for the server to paint). A server without the
+// DAMAGE extension gives no frame_ms line.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +30,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -112,6 +121,13 @@ std::string describe_status(int status)
     return "stopped";
 }
 
+// Damage objects on the top-level windows the command creates; one of them
+// will be the window that maps.
+struct WatchedWindow {
+    Window window;
+    Damage damage;
+};
+
 int usage()
 {
     std::fprintf(stderr, "usage: map-watcher [--timeout SECONDS] [--settle MS] [--] COMMAND [ARGS...]\n");
@@ -153,6 +169,13 @@ int main(int argc, char* argv[])
     XSetErrorHandler(ignore_x_errors);
     const Window root = DefaultRootWindow(dpy);
     const Atom net_wm_pid = XInternAtom(dpy, "_NET_WM_PID", False);
+    int damage_event = 0;
+    int damage_error = 0;
+    int damage_major = 1;
+    int damage_minor = 1;
+    const bool damage = XDamageQueryExtension(dpy, &damage_event, &damage_error)
+                        && XDamageQueryVersion(dpy, &damage_major, &damage_minor);
+    std::vector<WatchedWindow> watched;
     XSelectInput(dpy, root, SubstructureNotifyMask);
     // The selection must be in force on the server before the child can map.
     XSync(dpy, False);
@@ -194,33 +217,57 @@ int main(int argc, char* argv[])
         return 3;
     }
 
-    // Wait for the first top-level map that belongs to the child. Without a
-    // window manager (Xvfb) a MapNotify on the root's substructure is the map
-    // of the top-level window itself, not of a frame around it.
+    // Wait for the first top-level map that belongs to the child, then for
+    // the first frame drawn into that window. Without a window manager (Xvfb)
+    // a MapNotify on the root's substructure is the map of the top-level
+    // window itself, not of a frame around it. Damage is watched from each
+    // top-level window's creation on, long before anything can be drawn.
     const double deadline = start + timeout_s * 1000.0;
     double mapped_at = -1;
-    while (mapped_at < 0) {
-        while (mapped_at < 0 && XPending(dpy) > 0) {
+    double framed_at = -1;
+    Window mapped = None;
+    const auto done = [&] { return mapped_at >= 0 && (framed_at >= 0 || !damage); };
+    while (!done()) {
+        while (!done() && XPending(dpy) > 0) {
             XEvent ev;
             XNextEvent(dpy, &ev);
             const double t = now_ms();
-            if (ev.type != MapNotify || ev.xmap.event != root || ev.xmap.override_redirect)
+            if (damage && ev.type == damage_event + XDamageNotify) {
+                const auto& report = reinterpret_cast<const XDamageNotifyEvent&>(ev);
+                // Each report is taken back at once, so the next drawing
+                // reports again.
+                XDamageSubtract(dpy, report.damage, None, None);
+                if (mapped_at >= 0 && report.drawable == mapped)
+                    framed_at = t;
+                continue;
+            }
+            if (damage && ev.type == CreateNotify && ev.xcreatewindow.parent == root
+                && !ev.xcreatewindow.override_redirect) {
+                const Window w = ev.xcreatewindow.window;
+                watched.push_back({w, XDamageCreate(dpy, w, XDamageReportNonEmpty)});
+                continue;
+            }
+            if (mapped_at >= 0 || ev.type != MapNotify || ev.xmap.event != root || ev.xmap.override_redirect)
                 continue; // popups and tooltips are not the main window
             const long owner = window_pid(dpy, ev.xmap.window, net_wm_pid);
-            if (owner == -1 || owner == child)
+            if (owner == -1 || owner == child) {
                 mapped_at = t;
+                mapped = ev.xmap.window;
+            }
         }
-        if (mapped_at >= 0)
+        if (done())
             break;
+        const char* missing = mapped_at < 0 ? "mapping a window" : "drawing into its window";
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == child) {
-            std::fprintf(stderr, "map-watcher: '%s' %s before mapping a window\n", command,
-                         describe_status(status).c_str());
+            std::fprintf(stderr, "map-watcher: '%s' %s before %s\n", command, describe_status(status).c_str(),
+                         missing);
             return 3;
         }
         const double left = deadline - now_ms();
         if (left <= 0) {
-            std::fprintf(stderr, "map-watcher: '%s' mapped no window within %.1f s\n", command, timeout_s);
+            std::fprintf(stderr, "map-watcher: '%s' did not finish %s within %.1f s\n", command, missing,
+                         timeout_s);
             stop_child(child);
             return 2;
         }
@@ -229,10 +276,14 @@ int main(int argc, char* argv[])
         poll(&pfd, 1, static_cast<int>(left < 50 ? left + 1 : 50));
     }
     std::printf("map_ms %.1f\n", mapped_at - start);
+    if (framed_at >= 0)
+        std::printf("frame_ms %.1f\n", framed_at - start);
     std::fflush(stdout);
+    for (const WatchedWindow& w : watched)
+        XDamageDestroy(dpy, w.damage);
 
-    // Resident memory straight after the map still grows with the first paint
-    // and deferred initialisation; let that settle before reading it.
+    // Resident memory straight after the first frame still grows with
+    // deferred initialisation; let that settle before reading it.
     sleep_ms(settle_ms);
     const long rss = resident_kb(child);
     if (rss < 0) {

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from process start to the main window being mapped,
-# and resident memory once start-up has settled, for quillform and for
-# bare-qt-window (one empty QMainWindow: the floor of the toolkit), measured
-# side by side on a private Xvfb.
+# time to its first painted frame, and resident memory once start-up has
+# settled, for quillform and for bare-qt-window (one empty QMainWindow: the
+# floor of the toolkit), measured side by side on a private Xvfb. When it is
+# built, bare-qt-text (the same window with one line of Chinese text measured
+# before it shows: the floor of any window that lays out text) runs beside
+# them, so the part of the gap that fonts cost any such window can be told
+# from the tool's own. The map is the figure the aim is set on; the first
+# frame shows whether time was saved or only moved past the map.
 #
 # usage: bash bench/startup/run_startup_bench.sh [BUILD_DIR] [RUNS]
-#   BUILD_DIR  where quillform, bare-qt-window and map-watcher are (default: build)
+#   BUILD_DIR  where quillform, bare-qt-window, bare-qt-text and map-watcher are
+#              (default: build)
 #   RUNS       timed runs of each program after one warm-up (default: 15, or $RUNS)
 #
-# Aim: quillform at most 1.5 times the bare program's start-up, under 60 MB resident.
+# Aim: quillform at most 1.2 times the bare program's start-up, under 60 MB resident.
 # This is a benchmark, not a test: it reports and does not fail on a missed aim.
 set -euo pipefail
 
@@ -23,9 +29,12 @@ die() { echo "run_startup_bench: $*" >&2; exit 1; }
 watcher=$build/map-watcher
 bare=$build/bare-qt-window
 quill=$build/quillform
+text=$build/bare-qt-text
 for exe in "$watcher" "$bare" "$quill"; do
     [[ -x $exe ]] || die "$exe is missing; build first: cmake -S . -B $build -G Ninja && ninja -C $build"
 done
+programs=(bare quill)
+[[ -x $text ]] && programs+=(text)
 command -v Xvfb >/dev/null || die "Xvfb is not installed (apt-get install xvfb)"
 
 work=$(mktemp -d)
@@ -60,15 +69,21 @@ unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# measure NAME EXE: one start-up; appends to $work/NAME.ms and $work/NAME.kb.
+# measure NAME: one start-up; appends to $work/NAME.ms, NAME.frame and NAME.kb.
 measure() {
-    local name=$1 exe=$2 out
+    local name=$1 exe out
+    case $name in
+        bare) exe=$bare ;;
+        quill) exe=$quill ;;
+        text) exe=$text ;;
+    esac
     if ! out=$("$watcher" --timeout "$timeout_s" --settle "$settle_ms" -- "$exe" 2>"$work/last.log"); then
         echo "run_startup_bench: $exe did not start and map a window; its output:" >&2
         sed 's/^/    /' "$work/last.log" >&2
         exit 1
     fi
     awk '$1 == "map_ms" { print $2 }' <<<"$out" >>"$work/$name.ms"
+    awk '$1 == "frame_ms" { print $2 }' <<<"$out" >>"$work/$name.frame"
     awk '$1 == "rss_kb" { print $2 }' <<<"$out" >>"$work/$name.kb"
 }
 
@@ -76,38 +91,51 @@ median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) 
 minimum() { sort -g "$1" | head -n1; }
 maximum() { sort -g "$1" | tail -n1; }
 
-echo "start-up to window map on Xvfb $DISPLAY: 1 warm-up + $runs runs each, RSS read ${settle_ms} ms after the map"
+echo "start-up to window map and first frame on Xvfb $DISPLAY: 1 warm-up + $runs runs each, RSS read ${settle_ms} ms after the frame"
 
-# The warm-up fills the page cache and font caches for both; it is not counted.
-measure bare "$bare"
-measure quill "$quill"
-rm -f "$work"/*.ms "$work"/*.kb
+# The warm-up fills the page cache and font caches for all; it is not counted.
+for name in "${programs[@]}"; do measure "$name"; done
+rm -f "$work"/*.ms "$work"/*.frame "$work"/*.kb
 
-# Alternate the order so neither program always runs on the other's heels.
+# Turn the order about so no program always runs on another's heels.
 for ((i = 1; i <= runs; i++)); do
     if ((i % 2)); then
-        measure bare "$bare"; measure quill "$quill"
+        for ((p = 0; p < ${#programs[@]}; p++)); do measure "${programs[p]}"; done
     else
-        measure quill "$quill"; measure bare "$bare"
+        for ((p = ${#programs[@]} - 1; p >= 0; p--)); do measure "${programs[p]}"; done
     fi
     printf '.' >&2
 done
 echo >&2
 
 bare_ms=$(median "$work/bare.ms")
-quill_ms=$(median "$work/quill.ms")
-bare_kb=$(median "$work/bare.kb")
-quill_kb=$(median "$work/quill.kb")
+# A server without the DAMAGE extension reports no frames.
+bare_frame=
+[[ -s $work/bare.frame ]] && bare_frame=$(median "$work/bare.frame")
 
 # VmRSS is in KiB; the aim is stated in MB (10^6 bytes).
-awk -v bm="$bare_ms" -v qm="$quill_ms" -v bk="$bare_kb" -v qk="$quill_kb" \
-    -v bmin="$(minimum "$work/bare.ms")" -v bmax="$(maximum "$work/bare.ms")" \
-    -v qmin="$(minimum "$work/quill.ms")" -v qmax="$(maximum "$work/quill.ms")" 'BEGIN {
-    mb = 1024 / 1e6
-    printf "%-16s %10s %8s %8s %10s\n", "program", "median ms", "min ms", "max ms", "RSS MB"
-    printf "%-16s %10.1f %8.1f %8.1f %10.1f\n", "bare-qt-window", bm, bmin, bmax, bk * mb
-    printf "%-16s %10.1f %8.1f %8.1f %10.1f\n", "quillform", qm, qmin, qmax, qk * mb
+row() {
+    local frame=
+    [[ -n $bare_frame && -s $work/$2.frame ]] && frame=$(median "$work/$2.frame")
+    awk -v label="$1" -v m="$(median "$work/$2.ms")" -v lo="$(minimum "$work/$2.ms")" \
+        -v hi="$(maximum "$work/$2.ms")" -v k="$(median "$work/$2.kb")" -v bm="$bare_ms" \
+        -v f="$frame" -v bf="$bare_frame" 'BEGIN {
+        printf "%-16s %8.1f %7.1f %7.1f %6.2f", label, m, lo, hi, m / bm
+        if (f != "")
+            printf " %9.1f %6.2f", f, f / bf
+        else
+            printf " %9s %6s", "-", "-"
+        printf " %7.1f\n", k * 1024 / 1e6
+    }'
+}
+echo "medians; 'x bare' is the ratio to bare-qt-window's median"
+printf '%-16s %8s %7s %7s %6s %9s %6s %7s\n' program "map ms" "min" "max" "x bare" "frame ms" "x bare" "RSS MB"
+row bare-qt-window bare
+if [[ -f $work/text.ms ]]; then row bare-qt-text text; fi
+row quillform quill
+
+awk -v bm="$bare_ms" -v qm="$(median "$work/quill.ms")" -v qk="$(median "$work/quill.kb")" 'BEGIN {
     ratio = qm / bm
-    printf "ratio quillform/bare: %.2f   (aim <= 1.50: %s)\n", ratio, ratio <= 1.5 ? "met" : "MISSED"
-    printf "quillform RSS: %.1f MB   (aim < 60 MB: %s)\n", qk * mb, qk * mb < 60 ? "met" : "MISSED"
+    printf "ratio quillform/bare: %.2f   (aim <= 1.20: %s)\n", ratio, ratio <= 1.2 ? "met" : "MISSED"
+    printf "quillform RSS: %.1f MB   (aim < 60 MB: %s)\n", qk * 1024 / 1e6, qk * 1024 / 1e6 < 60 ? "met" : "MISSED"
 }'

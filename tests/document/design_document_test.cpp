@@ -3,6 +3,7 @@
 #include "document/design_document.h"
 #include "document/vocabulary.h"
 #include "host/design_frame.h"
+#include "tests/support/kind_names.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,11 @@ struct FreshCase {
     const char* checked;
 };
 
+void PrintTo(const FreshCase& c, std::ostream* out)
+{
+    *out << kindTitle(c.kind);
+}
+
 class FreshRecord : public testing::TestWithParam<FreshCase> {};
 
 TEST_P(FreshRecord, HasTheValuesOfAFreshWidgetOfItsKind)
@@ -101,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FreshCase{K::EditBox, {0, 0, 120, 20}, "*", "左对齐", "正常输入", "假", "无", "假", ""},
                     FreshCase{K::Button, {0, 0, 88, 32}, "按钮", "", "", "", "", "假", ""},
                     FreshCase{K::RadioButton, {0, 0, 64, 20}, "单选框", "", "", "", "", "假", "假"},
-                    FreshCase{K::CheckBox, {0, 0, 64, 20}, "复选框", "", "", "", "", "假", "假"}));
+                    FreshCase{K::CheckBox, {0, 0, 64, 20}, "复选框", "", "", "", "", "假", "假"}),
+    [](const auto& instance) { return kindTitle(instance.param.kind); });
 
 TEST(DesignDocument, HoldsWhatTheDesignWindowCanShow)
 {

@@ -1,7 +1,8 @@
 // A finished sheet edit: how each typed text is read, what reaches the
 // record and the live control, and what the status bar says.
 
-#include "codegen/generate_program.h"
+#include "document/names.h"
+#include "properties/property_edits.h"
 #include "document/status_texts.h"
 #include "tests/support/kind_names.h"
 #include "tests/support/memory_workbench.h"
@@ -79,26 +80,27 @@ TEST(GeometryEdits, ControlsHoldAndReportTheirLimits)
     }
 }
 
-TEST(GeometryEdits, GeneratedProgramGetsWhatTheControlHolds)
+// The generated program reads the record: it holds what the control does.
+TEST(GeometryEdits, TheRecordHoldsWhatTheControlHolds)
 {
     MemoryWorkbench bench;
-    bench.place(K::Button, 30, 40);
+    const std::int32_t button = bench.place(K::Button, 30, 40);
     bench.type("左边", "99999999999");
     bench.type("宽度", "-3");
-    const std::string program = generateProgram(bench.document, bench.host);
-    EXPECT_NE(program.find(".place(x=32767,y=40,width=0,height=32)"), std::string::npos) << program;
+    EXPECT_EQ(bench.record(button).bounds, (Rect{32767, 40, 0, 32}));
+    EXPECT_EQ(bench.host.bounds(bench.control(button)), bench.record(button).bounds);
 }
 
 // Every row is read back on every edit, not only the edited one.
 TEST(Edits, EveryRowIsAppliedOnEachEdit)
 {
     MemoryWorkbench bench;
-    const ControlRef box = bench.place(K::EditBox, 30, 40);
+    const std::int32_t box = bench.place(K::EditBox, 30, 40);
     bench.host.setCell(bench.row("宽度"), 1, "200");
     bench.host.setCell(bench.row("输入方式"), 1, "密码");
     bench.type("内容", "你好");
-    EXPECT_EQ(bench.host.caption(box), "你好");
-    EXPECT_EQ(bench.host.bounds(box), (Rect{30, 40, 200, 20}));
+    EXPECT_EQ(bench.host.caption(bench.control(box)), "你好");
+    EXPECT_EQ(bench.host.bounds(bench.control(box)), (Rect{30, 40, 200, 20}));
     EXPECT_EQ(bench.record(box).inputMode, "密码输入");
     EXPECT_EQ(bench.value("输入方式"), "密码输入");
 }
@@ -106,11 +108,11 @@ TEST(Edits, EveryRowIsAppliedOnEachEdit)
 TEST(Edits, FontRowsReachTheControl)
 {
     MemoryWorkbench bench;
-    const ControlRef label = bench.place(K::Label);
+    const std::int32_t label = bench.place(K::Label);
     bench.type("字体", "宋体");
     bench.type("字体大小", "14号");
-    EXPECT_EQ(bench.host.fontName(label), "宋体");
-    EXPECT_EQ(bench.host.fontSize(label), 14);
+    EXPECT_EQ(bench.host.fontName(bench.control(label)), "宋体");
+    EXPECT_EQ(bench.host.fontSize(bench.control(label)), 14);
     EXPECT_EQ(bench.value("字体大小"), "14");
 }
 
@@ -137,12 +139,12 @@ TEST(AlignmentEdits, LabelsAndEditBoxes)
     for (ComponentKind kind : {K::Label, K::EditBox}) {
         for (const auto& c : cases) {
             MemoryWorkbench bench;
-            const ControlRef control = bench.place(kind);
+            const std::int32_t number = bench.place(kind);
             bench.type("对齐方式", "右对齐");  // so that a fall back to the left shows
             bench.type("对齐方式", c.typed);
-            EXPECT_EQ(bench.record(control).alignment, c.stored) << kindTitle(kind) << " '" << c.typed << "'";
+            EXPECT_EQ(bench.record(number).alignment, c.stored) << kindTitle(kind) << " '" << c.typed << "'";
             EXPECT_EQ(bench.value("对齐方式"), c.stored) << kindTitle(kind) << " '" << c.typed << "'";
-            EXPECT_EQ(bench.host.alignment(control), c.control) << kindTitle(kind) << " '" << c.typed << "'";
+            EXPECT_EQ(bench.host.alignment(bench.control(number)), c.control) << kindTitle(kind) << " '" << c.typed << "'";
         }
     }
 }
@@ -166,14 +168,14 @@ TEST(ScrollBarEdits, AnyBarTurnsMultiLineOn)
     };
     for (const auto& c : cases) {
         MemoryWorkbench bench;
-        const ControlRef box = bench.place(K::EditBox);
+        const std::int32_t box = bench.place(K::EditBox);
         bench.type("滚动条", c.typed);
         EXPECT_EQ(bench.record(box).scrollBars, c.stored) << c.typed;
         EXPECT_EQ(bench.value("滚动条"), c.stored) << c.typed;
-        EXPECT_EQ(bench.host.scrollBars(box), c.control) << c.typed;
+        EXPECT_EQ(bench.host.scrollBars(bench.control(box)), c.control) << c.typed;
         EXPECT_EQ(bench.record(box).multiline, c.multiline) << c.typed;
         EXPECT_EQ(bench.value("允许多行"), c.multiline) << c.typed;
-        EXPECT_EQ(bench.host.isMultiline(box), std::string_view(c.multiline) == "真") << c.typed;
+        EXPECT_EQ(bench.host.isMultiline(bench.control(box)), std::string_view(c.multiline) == "真") << c.typed;
     }
 }
 
@@ -196,22 +198,23 @@ TEST(MultilineEdits, RowAgainstTheScrollBarRow)
     };
     for (const auto& c : cases) {
         MemoryWorkbench bench;
-        const ControlRef box = bench.place(K::EditBox);
+        const std::int32_t box = bench.place(K::EditBox);
         bench.type("滚动条", c.scrollBars);
         bench.type("允许多行", c.multiline);
         const std::string at = std::string(c.scrollBars) + " then '" + c.multiline + "'";
         EXPECT_EQ(bench.record(box).multiline, c.storedMultiline) << at;
         EXPECT_EQ(bench.value("允许多行"), c.storedMultiline) << at;
         EXPECT_EQ(bench.record(box).scrollBars, c.storedScrollBars) << at;
-        EXPECT_EQ(bench.host.isMultiline(box), std::string_view(c.storedMultiline) == "真") << at;
-        EXPECT_EQ(bench.host.scrollBars(box), c.control) << at;
+        EXPECT_EQ(bench.host.isMultiline(bench.control(box)), std::string_view(c.storedMultiline) == "真") << at;
+        EXPECT_EQ(bench.host.scrollBars(bench.control(box)), c.control) << at;
     }
 }
 
 TEST(MultilineEdits, ClearingTheBarsAndTheRowGivesOneLineWithoutBars)
 {
     MemoryWorkbench bench;
-    const ControlRef box = bench.place(K::EditBox);
+    const std::int32_t number = bench.place(K::EditBox);
+    const ControlRef box = bench.control(number);
     bench.type("内容", "第一行");
     bench.type("滚动条", "纵横");
     ASSERT_TRUE(bench.host.isMultiline(box));
@@ -219,10 +222,10 @@ TEST(MultilineEdits, ClearingTheBarsAndTheRowGivesOneLineWithoutBars)
     bench.type("允许多行", "假");
     EXPECT_FALSE(bench.host.isMultiline(box));
     EXPECT_EQ(bench.host.scrollBars(box), ScrollBarSetting::None);
-    EXPECT_EQ(bench.record(box).scrollBars, "无");
+    EXPECT_EQ(bench.record(number).scrollBars, "无");
     EXPECT_EQ(bench.host.caption(box), "第一行");
-    // Still the same control under the same tag.
-    EXPECT_EQ(bench.host.findByTag("1"), box);
+    // Still the same control under the same number.
+    EXPECT_EQ(bench.host.controlOf(number), box);
 }
 
 TEST(InputModeEdits, PasswordReadOnlyOrNormal)
@@ -244,13 +247,12 @@ TEST(InputModeEdits, PasswordReadOnlyOrNormal)
     };
     for (const auto& c : cases) {
         MemoryWorkbench bench;
-        const ControlRef box = bench.place(K::EditBox);
+        const std::int32_t box = bench.place(K::EditBox);
         bench.type("输入方式", "密码");
         bench.type("输入方式", c.typed);
         EXPECT_EQ(bench.record(box).inputMode, c.stored) << c.typed;
         EXPECT_EQ(bench.value("输入方式"), c.stored) << c.typed;
-        EXPECT_EQ(bench.host.inputMode(box), c.control) << c.typed;
-        EXPECT_EQ(bench.host.isPassword(box), c.control == InputMode::Password) << c.typed;
+        EXPECT_EQ(bench.host.inputMode(bench.control(box)), c.control) << c.typed;
     }
 }
 
@@ -284,21 +286,21 @@ TEST(FlagEdits, ExactlyYesOrElseNo)
 TEST(FlagEdits, FlagsReachTheRecordAndTheControl)
 {
     MemoryWorkbench bench;
-    const ControlRef check = bench.place(K::CheckBox);
+    const std::int32_t check = bench.place(K::CheckBox);
     bench.type("是否选中", "真");
     EXPECT_EQ(bench.record(check).checked, "真");
-    EXPECT_TRUE(bench.host.isChecked(check));
+    EXPECT_TRUE(bench.host.isChecked(bench.control(check)));
     bench.type("是否选中", "是");
     EXPECT_EQ(bench.record(check).checked, "假");
-    EXPECT_FALSE(bench.host.isChecked(check));
+    EXPECT_FALSE(bench.host.isChecked(bench.control(check)));
 
-    const ControlRef box = bench.place(K::EditBox);
+    const std::int32_t box = bench.place(K::EditBox, 100, 10);
     bench.type("是否禁止", "真");
     EXPECT_EQ(bench.record(box).disabled, "真");
 
     bench.pickWindow();
     bench.type("窗口可调", "真");
-    EXPECT_EQ(bench.document.windowResizable, "真");
+    EXPECT_EQ(bench.document.window().resizable, "真");
 }
 
 // Buttons, radio buttons and check boxes keep 是否禁止 as typed.
@@ -307,9 +309,9 @@ TEST(FlagEdits, DisabledOfButtonsAndChoicesIsKeptAsTyped)
     for (ComponentKind kind : {K::Button, K::RadioButton, K::CheckBox}) {
         for (const char* typed : {"是", "真", "", "假 ", "禁止"}) {
             MemoryWorkbench bench;
-            const ControlRef control = bench.place(kind);
+            const std::int32_t number = bench.place(kind);
             bench.type("是否禁止", typed);
-            EXPECT_EQ(bench.record(control).disabled, typed) << kindTitle(kind);
+            EXPECT_EQ(bench.record(number).disabled, typed) << kindTitle(kind);
             EXPECT_EQ(bench.value("是否禁止"), typed) << kindTitle(kind);
         }
     }
@@ -323,7 +325,7 @@ struct RadioGroup : testing::Test {
         for (int i = 0; i < 3; ++i)
             radios.push_back(bench.place(K::RadioButton, 10, 10 + 30 * i));
     }
-    void check(ControlRef radio, const char* typed)
+    void check(std::int32_t radio, const char* typed)
     {
         bench.pick(radio);
         bench.type("是否选中", typed);
@@ -331,20 +333,20 @@ struct RadioGroup : testing::Test {
     std::vector<std::string> stored() const
     {
         std::vector<std::string> out;
-        for (ControlRef radio : radios)
-            out.push_back(bench.record(radio).checked);
+        for (std::int32_t radio : radios)
+            out.push_back(bench.record(radio).checked.str());
         return out;
     }
     std::vector<bool> shown() const
     {
         std::vector<bool> out;
-        for (ControlRef radio : radios)
-            out.push_back(bench.host.isChecked(radio));
+        for (std::int32_t radio : radios)
+            out.push_back(bench.host.isChecked(bench.control(radio)));
         return out;
     }
 
     MemoryWorkbench bench;
-    std::vector<ControlRef> radios;
+    std::vector<std::int32_t> radios;
 };
 
 TEST_F(RadioGroup, CheckingOneUnchecksTheOthers)
@@ -358,7 +360,9 @@ TEST_F(RadioGroup, CheckingOneUnchecksTheOthers)
 TEST_F(RadioGroup, DeletedRadiosBelongToTheGroup)
 {
     check(radios[0], "真");
-    bench.surface.deleteByKey(radios[0]);
+    bench.clickOn(radios[0]);
+    bench.host.pressKey(0);
+    ASSERT_TRUE(bench.record(radios[0]).deleted);
     check(radios[1], "真");
     EXPECT_EQ(stored(), (std::vector<std::string>{"假", "真", "假"}));
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
@@ -376,10 +380,10 @@ TEST_F(RadioGroup, AnythingButYesUnchecksOnlyThisOne)
 
 TEST_F(RadioGroup, CheckBoxesAreNotInIt)
 {
-    const ControlRef box = bench.place(K::CheckBox);
+    const std::int32_t box = bench.place(K::CheckBox, 100, 10);
     bench.type("是否选中", "真");
     check(radios[1], "真");
-    EXPECT_TRUE(bench.host.isChecked(box));
+    EXPECT_TRUE(bench.host.isChecked(bench.control(box)));
     EXPECT_EQ(bench.record(box).checked, "真");
 }
 
@@ -405,9 +409,6 @@ TEST(WindowEdits, TypedSizeIsTheClientArea)
         bench.host.setCell(bench.row("宽度"), 1, c.width);
         bench.type("高度", c.height);
         EXPECT_EQ(bench.host.designWindowClientSize(), c.client) << c.width << " x " << c.height;
-        EXPECT_EQ(bench.host.designWindowOuterSize(),
-                  (Size{c.client.width + MemoryHost::designFrame.width, c.client.height + MemoryHost::designFrame.height}))
-            << c.width << " x " << c.height;
         EXPECT_EQ(bench.value("宽度"), std::to_string(c.client.width));
         EXPECT_EQ(bench.value("高度"), std::to_string(c.client.height));
     }
@@ -421,10 +422,10 @@ TEST(WindowEdits, NameCaptionAndPlace)
     bench.host.setCell(bench.row("标题"), 1, "我的程序");
     bench.host.setCell(bench.row("顶边"), 1, "-30");
     bench.type("左边", "250");
-    EXPECT_EQ(bench.document.windowName, "主窗口");
+    EXPECT_EQ(bench.document.window().name, "主窗口");
     EXPECT_EQ(bench.host.designWindowCaption(), "我的程序");
-    EXPECT_EQ(bench.document.windowTop, -30);
-    EXPECT_EQ(bench.document.windowLeft, 250);
+    EXPECT_EQ(bench.document.window().top, -30);
+    EXPECT_EQ(bench.document.window().left, 250);
     EXPECT_EQ(bench.host.itemText(0), "主窗口 (窗口)");
     // The window's place is the document's, not the design window's.
     EXPECT_EQ(bench.value("顶边"), "-30");
@@ -435,24 +436,15 @@ TEST(WindowEdits, NameCaptionAndPlace)
 TEST(NameEdits, ItemIsRenamedAndNamesMayRepeat)
 {
     MemoryWorkbench bench;
-    const ControlRef first = bench.place(K::Button);
+    const std::int32_t first = bench.place(K::Button);
     bench.type("类名", "确定");
-    const ControlRef second = bench.place(K::Button, 100, 10);
+    const std::int32_t second = bench.place(K::Button, 100, 10);
     bench.type("类名", "确定");
     EXPECT_EQ(bench.record(first).name, "确定");
     EXPECT_EQ(bench.record(second).name, "确定");
     EXPECT_EQ(bench.host.itemText(1), "确定 (按钮)");
     EXPECT_EQ(bench.host.itemText(2), "确定 (按钮)");
     EXPECT_EQ(bench.host.statusText(), defaultHint);
-}
-
-TEST(NameEdits, EveryEditRenamesTheItemFromTheNameRow)
-{
-    MemoryWorkbench bench;
-    bench.place(K::EditBox);
-    bench.host.setItemText(1, "stale");
-    bench.type("内容", "x");
-    EXPECT_EQ(bench.host.itemText(1), "编辑框1 (编辑框)");
 }
 
 TEST(NameEdits, UnusableNameWarnsInsteadOfTheDefaultHint)
@@ -478,6 +470,31 @@ TEST(NameEdits, UnusableNameWarnsInsteadOfTheDefaultHint)
             << kindTitle(c.kind) << " '" << c.name << "'";
         // The name is taken all the same.
         EXPECT_EQ(bench.value("类名"), c.name);
+    }
+}
+
+// A line break or control character would split a generated line: such a
+// name is refused, the previous one stays and the status label says why. The
+// other rows of the same edit are taken.
+TEST(NameEdits, ControlCharactersAreRefusedAndThePreviousNameKept)
+{
+    const char* names[] = {"a\nb", "a\r", "\tx", "x\x7f", "\x1b[0m", "a\xc2\x85", "a\xe2\x80\xa8" "b"};
+    for (std::optional<ComponentKind> kind : {std::optional<ComponentKind>(), std::optional(K::Label),
+                                             std::optional(K::EditBox), std::optional(K::CheckBox)}) {
+        for (const char* name : names) {
+            MemoryWorkbench bench;
+            const std::int32_t entry = bench.show(kind);
+            bench.type("类名", "旧名");
+            bench.host.setCell(bench.row("类名"), 1, name);
+            bench.type("顶边", "77");
+            const std::string at = kindTitle(kind) + " '" + name + "'";
+            EXPECT_EQ(bench.value("类名"), "旧名") << at;
+            EXPECT_EQ(entry == 0 ? bench.document.window().name : bench.record(entry).name, "旧名") << at;
+            EXPECT_EQ(bench.host.itemText(bench.surface.entries().indexOf(entry)),
+                      entryText("旧名", kind)) << at;
+            EXPECT_EQ(bench.host.statusText(), controlCharacterNameHint) << at;
+            EXPECT_EQ(bench.value("顶边"), "77") << at;
+        }
     }
 }
 
@@ -509,7 +526,7 @@ TEST(PropertyHints, RowsWithAHintWriteItOthersLeaveThePreviousOne)
         bench.show(c.kind);
         bench.host.setStatusText("previous");
         bench.host.setCurrentSheetRow(bench.row(c.row));
-        showPropertyHint(bench.page());
+        bench.surface.sheetRowChanged();
         EXPECT_EQ(bench.host.statusText(), c.hint ? c.hint : "previous") << kindTitle(c.kind) << ' ' << c.row;
     }
 }
@@ -520,7 +537,7 @@ TEST(PropertyHints, HeaderOrNoCurrentRowLeavesTheStatus)
     bench.host.setStatusText("previous");
     for (int row : {-1, 0, 99}) {
         bench.host.setCurrentSheetRow(row);
-        showPropertyHint(bench.page());
+        bench.surface.sheetRowChanged();
         EXPECT_EQ(bench.host.statusText(), "previous") << row;
     }
 }

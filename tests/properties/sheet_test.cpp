@@ -16,6 +16,8 @@ using Rows = std::vector<std::pair<std::string, std::string>>;
 struct RowSetCase {
     std::optional<ComponentKind> kind;  // none: the window
     Rows rows;                          // below the header, as shown
+    // Names the case in the test's name, rather than its bytes.
+    friend void PrintTo(const RowSetCase& c, std::ostream* out) { *out << kindTitle(c.kind); }
 };
 
 class RowSets : public testing::TestWithParam<RowSetCase> {};
@@ -123,60 +125,41 @@ TEST(SheetColumns, ValueColumnFollowsTheSheetWidth)
 TEST(SheetBorder, ShowingALabelTakesTheBorderFromThePreviousOne)
 {
     MemoryWorkbench bench;
-    const ControlRef first = bench.place(ComponentKind::Label);
-    const ControlRef second = bench.place(ComponentKind::Label, 100, 10);
-    EXPECT_EQ(bench.host.labelBorder(first), LabelBorder::None);
-    EXPECT_EQ(bench.host.labelBorder(second), LabelBorder::SingleLine);
+    const std::int32_t first = bench.place(ComponentKind::Label);
+    const std::int32_t second = bench.place(ComponentKind::Label, 100, 10);
+    EXPECT_EQ(bench.host.labelBorder(bench.control(first)), LabelBorder::None);
+    EXPECT_EQ(bench.host.labelBorder(bench.control(second)), LabelBorder::SingleLine);
 
     bench.pick(first);
-    EXPECT_EQ(bench.host.labelBorder(first), LabelBorder::SingleLine);
-    EXPECT_EQ(bench.host.labelBorder(second), LabelBorder::None);
-    EXPECT_EQ(bench.document.selection.control, first);
-    EXPECT_EQ(bench.document.selection.active, 1);
+    EXPECT_EQ(bench.host.labelBorder(bench.control(first)), LabelBorder::SingleLine);
+    EXPECT_EQ(bench.host.labelBorder(bench.control(second)), LabelBorder::None);
+    EXPECT_EQ(bench.surface.borderedLabel(), first);
 }
 
 TEST(SheetBorder, ShowingAButtonOrTheWindowLeavesTheBorderAlone)
 {
     MemoryWorkbench bench;
-    const ControlRef button = bench.place(ComponentKind::Button);
-    const ControlRef label = bench.place(ComponentKind::Label, 100, 10);
+    const std::int32_t button = bench.place(ComponentKind::Button);
+    const std::int32_t label = bench.place(ComponentKind::Label, 100, 10);
 
     bench.pick(button);
-    EXPECT_EQ(bench.host.labelBorder(label), LabelBorder::SingleLine);
-    bench.surface.showSelectedEntry();
-    bench.host.setCurrentIndex(0);
-    bench.surface.showSelectedEntry();
-    EXPECT_EQ(bench.host.labelBorder(label), LabelBorder::SingleLine);
-    EXPECT_EQ(bench.document.selection.control, label);
+    EXPECT_EQ(bench.host.labelBorder(bench.control(label)), LabelBorder::SingleLine);
+    bench.surface.refresh();
+    bench.pickWindow();
+    EXPECT_EQ(bench.host.labelBorder(bench.control(label)), LabelBorder::SingleLine);
+    EXPECT_EQ(bench.surface.borderedLabel(), label);
 }
 
-TEST(SheetDragTargets, EveryShownComponentIsRegisteredWithItsKind)
-{
-    MemoryWorkbench bench;
-    std::vector<std::pair<ControlRef, ComponentKind>> placed;
-    for (ComponentKind kind : allComponentKinds)
-        placed.emplace_back(bench.place(kind), kind);
-    ASSERT_EQ(bench.page().sheet.dragTargets.size(), placed.size());
-    for (const auto& [control, kind] : placed) {
-        ASSERT_TRUE(bench.page().sheet.dragTargets.contains(control));
-        EXPECT_EQ(bench.page().sheet.dragTargets.at(control), kind);
-    }
-
-    // A control never shown is not a target.
-    const ControlRef unseen = createComponent(bench.document, bench.host, ComponentKind::Button);
-    EXPECT_FALSE(bench.page().sheet.dragTargets.contains(unseen));
-}
-
-// The kind comes with the selector item, whatever its text says.
+// The kind is the record's, whatever the name in the item's text says.
 TEST(SheetEntryKind, ButtonNamedLikeALabelIsStillEditedAsAButton)
 {
     MemoryWorkbench bench;
-    const ControlRef label = bench.place(ComponentKind::Label);
-    const ControlRef button = bench.place(ComponentKind::Button, 100, 10);
+    const std::int32_t label = bench.place(ComponentKind::Label);
+    const std::int32_t button = bench.place(ComponentKind::Button, 100, 10);
 
     bench.type("类名", "a (标签)");
     EXPECT_EQ(bench.host.itemText(2), "a (标签) (按钮)");
-    EXPECT_EQ(bench.host.itemKind(2), ComponentKind::Button);
+    EXPECT_EQ(bench.surface.entries().entryAt(2), button);
     EXPECT_EQ(bench.record(button).name, "a (标签)");
 
     bench.pickWindow();
@@ -189,8 +172,9 @@ TEST(SheetEntryKind, ButtonNamedLikeALabelIsStillEditedAsAButton)
     bench.type("是否禁止", "是");
     EXPECT_EQ(bench.record(button).disabled, "是");
     EXPECT_EQ(bench.host.itemText(2), "a (标签) (按钮)");
-    // The label elsewhere keeps its own state.
+    // The label keeps its own state and its border.
     EXPECT_EQ(bench.record(label).name, "标签1");
+    EXPECT_EQ(bench.host.labelBorder(bench.control(label)), LabelBorder::None);
 }
 
 }  // namespace

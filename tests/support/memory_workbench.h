@@ -2,12 +2,15 @@
 
 // A started design page on the in-memory host, as the user meets it, with
 // the small moves a user makes: pick a tool and click, drag with the mouse,
-// type into a sheet cell, pick an entry in the selector, press a key. Input
-// goes through the host's hit test and the one input path, as in the tool.
+// type into a sheet cell, tick an event, pick an entry in the selector, press
+// a key. Input goes through the host's hit test and the one input path, as in
+// the tool.
 
 #include "host/memory_host.h"
 #include "surface/design_surface.h"
 #include "surface/startup_sequence.h"
+
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -36,12 +39,42 @@ struct MemoryWorkbench {
         return screen({r.left + offset.x, r.top + offset.y});
     }
 
+    // A point of the design window's frame: the band along the right edge,
+    // the one along the bottom edge, or the corner where they meet; at the
+    // middle of the edge, or at this client coordinate along it.
+    Point frameRight(int y = -1) const
+    {
+        const Size client = document.window().clientSize;
+        return screen({client.width + 1, y < 0 ? client.height / 2 : y});
+    }
+    Point frameBottom(int x = -1) const
+    {
+        const Size client = document.window().clientSize;
+        return screen({x < 0 ? client.width / 2 : x, client.height + 1});
+    }
+    Point frameCorner() const
+    {
+        const Size client = document.window().clientSize;
+        return screen({client.width + 1, client.height + 1});
+    }
+
+    // Clicks a tool in the toolbox: the toolbox shows it, the page takes it.
+    void chooseTool(int tool)
+    {
+        host.setCurrentTool(tool);
+        surface.chooseTool(tool);
+    }
+
     // Picks the kind's tool and clicks the design window there; returns the
-    // new component's number.
+    // new component's number. The spot must be free: a click on a control
+    // goes to the control.
     std::int32_t place(ComponentKind kind, int x = 10, int y = 10)
     {
-        surface.chooseTool(toolIndex(kind));
+        const std::int32_t before = document.createdCount();
+        chooseTool(toolIndex(kind));
         click(screen({x, y}));
+        if (document.createdCount() != before + 1)
+            ADD_FAILURE() << "nothing was placed at " << x << ',' << y;
         return document.createdCount();
     }
 
@@ -73,12 +106,20 @@ struct MemoryWorkbench {
     }
     std::string value(std::string_view label) const { return host.cell(row(label), 1); }
 
-    // Types into a value cell and finishes the edit.
+    // Moves to a row's value cell, types into it and finishes the edit.
     void type(std::string_view label, std::string_view text)
     {
         host.setCurrentSheetRow(row(label));
+        surface.sheetRowChanged();
         host.setCell(row(label), 1, text);
         surface.commitSheetEdit();
+    }
+
+    // Clicks a row's check box in the event list.
+    void tick(int eventRow, bool ticked)
+    {
+        host.setRowTicked(eventRow, ticked);
+        surface.eventRowChanged(eventRow, ticked);
     }
 
     // Picks an entry in the selector, as the user does in its list.

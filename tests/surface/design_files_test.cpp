@@ -122,7 +122,11 @@ public:
         case 0:
         case 1:
         case 2:
-        case 3: bench.place(allComponentKinds[below(allComponentKinds.size())], x(), y()); return;
+        case 3:
+            // A click with a kind's tool: on a free spot it places one.
+            bench.chooseTool(toolIndex(allComponentKinds[below(allComponentKinds.size())]));
+            bench.click(bench.screen({x(), y()}));
+            return;
         case 4:
         case 5: typeInto(bench); return;
         case 6: bench.surface.eventRowChanged(static_cast<int>(below(eventRowCount)), below(3) > 0); return;
@@ -236,16 +240,20 @@ TEST_F(DesignFilesTest, SavedDesignsComeBackTheSameInAFreshTool)
         // Opened over a design of its own, the same again.
         Tool third;
         RandomUser(seed + 1000).act(third.bench);
-        third.bench.place(K::EditBox, 100, 100);
+        third.bench.surface.placeWidget(K::EditBox, {100, 100});
         third.prompts.answers = {UnsavedAnswer::Discard};
         ASSERT_TRUE(third.files.openFile(saved));
         expectSameScreen(third.bench.host, first.bench.host, first.document().createdCount());
 
+        // Placed where the random design left room or not: what the tool
+        // does once a press has found a free spot.
         for (const K kind : allComponentKinds) {
-            const std::int32_t a = first.bench.place(kind, 300, 300);
-            const std::int32_t b = second.bench.place(kind, 300, 300);
-            EXPECT_EQ(a, b);
-            EXPECT_EQ(first.bench.record(a).name, second.bench.record(b).name);
+            first.bench.surface.placeWidget(kind, {300, 200});
+            second.bench.surface.placeWidget(kind, {300, 200});
+            const std::int32_t a = first.document().createdCount();
+            ASSERT_EQ(second.document().createdCount(), a);
+            EXPECT_EQ(first.bench.record(a).kind, kind);
+            EXPECT_EQ(first.bench.record(a).name, second.bench.record(a).name);
         }
     }
 }

@@ -2,6 +2,7 @@
 // gives.
 
 #include "surface/drag_geometry.h"
+#include "tests/support/value_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@
 std::ostream& operator<<(std::ostream& out, const Bands& b)
 {
     return out << (b.left ? "L" : "-") << (b.top ? "T" : "-") << (b.right ? "R" : "-") << (b.bottom ? "B" : "-");
-}
-
-std::ostream& operator<<(std::ostream& out, const Rect& r)
-{
-    return out << '{' << r.left << ',' << r.top << ',' << r.width << ',' << r.height << '}';
 }
 
 namespace {

@@ -1,6 +1,7 @@
-// Placing widgets, selection marks, presses and clicks, and deletion by key.
+// Placing widgets with a tool, and selecting the window with a press beside
+// the controls.
 
-#include "document/vocabulary.h"
+#include "tests/design_invariants.h"
 #include "tests/support/kind_names.h"
 #include "tests/support/memory_workbench.h"
 
@@ -17,6 +18,8 @@ struct PlacingCase {
     bool bordered;
     bool white;
     int sheetRows;
+    // Names the case in the test's name, rather than its bytes.
+    friend void PrintTo(const PlacingCase& c, std::ostream* out) { *out << kindTitle(c.kind); }
 };
 
 class Placing : public testing::TestWithParam<PlacingCase> {};
@@ -25,11 +28,11 @@ TEST_P(Placing, NewWidgetAtThePressedPoint)
 {
     const PlacingCase& c = GetParam();
     MemoryWorkbench bench;
-    bench.place(K::Button, 300, 300);  // something before it
-    bench.host.setCurrentTool(toolIndex(c.kind));
-    bench.surface.designWindowPressed({45, 67});
+    bench.place(K::Button, 250, 150);  // something before it
+    bench.chooseTool(toolIndex(c.kind));
+    bench.click(bench.screen({45, 67}));
 
-    const ControlRef control = bench.host.findByTag("2");
+    const ControlRef control = bench.host.controlOf(2);
     ASSERT_TRUE(control);
     EXPECT_EQ(bench.host.kindOf(control), c.kind);
     EXPECT_EQ(bench.host.bounds(control), (Rect{45, 67, c.size.width, c.size.height}));
@@ -42,12 +45,14 @@ TEST_P(Placing, NewWidgetAtThePressedPoint)
     EXPECT_TRUE(bench.host.hasFocus(control));
     EXPECT_FALSE(bench.host.shapeBoxHasFocus());
     EXPECT_EQ(bench.host.currentTool(), 0);
+    EXPECT_EQ(bench.surface.tool(), 0);
     ASSERT_EQ(bench.host.itemCount(), 3);
     EXPECT_EQ(bench.host.currentIndex(), 2);
-    EXPECT_EQ(bench.host.itemKind(2), c.kind);
+    EXPECT_EQ(bench.surface.entry(), 2);
     EXPECT_EQ(bench.host.sheetRowCount(), c.sheetRows);
     EXPECT_EQ(bench.value("左边"), "45");
     EXPECT_EQ(bench.value("顶边"), "67");
+    EXPECT_EQ(designInvariantFault(bench.surface, bench.host), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTool, Placing,
@@ -61,205 +66,98 @@ INSTANTIATE_TEST_SUITE_P(EachTool, Placing,
 TEST(PlacingLabels, NewLabelTakesTheBorder)
 {
     MemoryWorkbench bench;
-    const ControlRef first = bench.place(K::Label);
-    const ControlRef second = bench.place(K::Label, 100, 10);
-    EXPECT_EQ(bench.host.labelBorder(first), LabelBorder::None);
-    EXPECT_EQ(bench.host.labelBorder(second), LabelBorder::SingleLine);
-    EXPECT_EQ(bench.document.selection.control, second);
+    const std::int32_t first = bench.place(K::Label);
+    const std::int32_t second = bench.place(K::Label, 100, 10);
+    EXPECT_EQ(bench.host.labelBorder(bench.control(first)), LabelBorder::None);
+    EXPECT_EQ(bench.host.labelBorder(bench.control(second)), LabelBorder::SingleLine);
+    EXPECT_EQ(bench.surface.borderedLabel(), second);
+}
+
+// The last pixel of the client area still places; the widget reaches beyond.
+TEST(PlacingAtTheEdge, TheWidgetMayReachBeyondTheClientArea)
+{
+    MemoryWorkbench bench;
+    const std::int32_t button = bench.place(K::Button, 339, 219);
+    EXPECT_EQ(bench.record(button).bounds, (Rect{339, 219, 88, 32}));
+    EXPECT_EQ(bench.host.bounds(bench.control(button)), bench.record(button).bounds);
+}
+
+// A press on a control goes to the control, and the tool stays armed for
+// the next press on a free spot; the frame and the grey box place nothing.
+TEST(PlacingElsewhere, OnlyAFreeSpotOfTheClientAreaPlaces)
+{
+    MemoryWorkbench bench;
+    const std::int32_t button = bench.place(K::Button, 50, 50);
+    bench.pickWindow();
+    bench.chooseTool(toolIndex(K::Label));
+    bench.clickOn(button);
+    EXPECT_EQ(bench.document.createdCount(), 1);
+    EXPECT_EQ(bench.surface.entry(), button);
+    EXPECT_EQ(bench.surface.tool(), toolIndex(K::Label));
+    for (const Point missed : {bench.screen({170, -10}), bench.frameRight(), bench.screen({-15, 100})})
+        bench.click(missed);
+    EXPECT_EQ(bench.document.createdCount(), 1);
+    EXPECT_EQ(bench.surface.tool(), toolIndex(K::Label));
+
+    bench.click(bench.screen({200, 150}));
+    EXPECT_EQ(bench.document.createdCount(), 2);
+    EXPECT_EQ(bench.record(2).kind, K::Label);
+    EXPECT_EQ(bench.surface.tool(), 0);
+    EXPECT_EQ(designInvariantFault(bench.surface, bench.host), "");
+}
+
+// Placing is one step: undone, the widget goes and the view before comes
+// back; redone, the same component returns under its number.
+TEST(PlacingUndo, OneStepThatUndoesAndRedoes)
+{
+    MemoryWorkbench bench;
+    const std::int32_t first = bench.place(K::Label, 10, 10);
+    const std::int32_t second = bench.place(K::RadioButton, 100, 100);
+    ASSERT_EQ(bench.surface.history().undoCount(), 2u);
+
+    ASSERT_TRUE(bench.surface.undo());
+    EXPECT_FALSE(bench.host.isVisible(bench.control(second)));
+    EXPECT_EQ(bench.host.itemCount(), 2);
+    EXPECT_EQ(bench.surface.entry(), first);
+    EXPECT_EQ(bench.surface.borderedLabel(), first);
+    EXPECT_EQ(designInvariantFault(bench.surface, bench.host), "");
+
+    ASSERT_TRUE(bench.surface.redo());
+    EXPECT_TRUE(bench.host.isVisible(bench.control(second)));
+    EXPECT_EQ(bench.record(second).bounds, (Rect{100, 100, 64, 20}));
+    EXPECT_EQ(bench.host.itemText(2), "单选框1 (单选框)");
+    EXPECT_EQ(bench.surface.entry(), second);
+    EXPECT_EQ(bench.surface.borderedLabel(), 0);
+    EXPECT_EQ(designInvariantFault(bench.surface, bench.host), "");
 }
 
 TEST(PlacingWithThePointer, SelectsTheWindow)
 {
     MemoryWorkbench bench;
-    const ControlRef label = bench.place(K::Label);
-    ASSERT_EQ(bench.host.currentTool(), 0);
-    const std::size_t controls = bench.host.controlCount();
-    bench.surface.designWindowPressed({200, 150});
+    const std::int32_t label = bench.place(K::Label);
+    ASSERT_EQ(bench.surface.tool(), 0);
+    bench.click(bench.screen({200, 150}));
 
-    EXPECT_EQ(bench.host.controlCount(), controls);
+    EXPECT_EQ(bench.host.controlCount(), 1);
     EXPECT_EQ(bench.host.currentIndex(), 0);
     EXPECT_EQ(bench.host.sheetRowCount(), 8);
     EXPECT_TRUE(bench.host.shapeBoxHasFocus());
-    EXPECT_EQ(bench.host.labelBorder(label), LabelBorder::None);
+    EXPECT_EQ(bench.host.labelBorder(bench.control(label)), LabelBorder::None);
+    EXPECT_FALSE(bench.surface.history().canRedo());
+    EXPECT_EQ(bench.surface.history().undoCount(), 1u);
 }
 
 TEST(SelectingTheWindow, FromTheGreyFrame)
 {
     MemoryWorkbench bench;
-    const ControlRef label = bench.place(K::Label);
-    bench.surface.shapeBoxPressed();
+    const std::int32_t label = bench.place(K::Label);
+    bench.tick(5, true);
+    bench.click(bench.screen({-15, 100}));
     EXPECT_EQ(bench.host.currentIndex(), 0);
     EXPECT_EQ(bench.host.sheetRowCount(), 8);
+    EXPECT_FALSE(bench.host.isRowTicked(5));
     EXPECT_TRUE(bench.host.shapeBoxHasFocus());
-    EXPECT_EQ(bench.host.labelBorder(label), LabelBorder::None);
-}
-
-// --- presses and clicks --------------------------------------------------------
-
-TEST(Presses, EachKindSelectsItsEntry)
-{
-    MemoryWorkbench bench;
-    std::vector<ControlRef> placed;
-    for (ComponentKind kind : allComponentKinds)
-        placed.push_back(bench.place(kind, 10, 10 + 30 * static_cast<int>(placed.size())));
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        bench.pickWindow();
-        bench.surface.controlActivated(placed[i]);
-        EXPECT_EQ(bench.host.currentIndex(), static_cast<int>(i) + 1) << kindTitle(allComponentKinds[i]);
-        EXPECT_EQ(bench.value("类名"), bench.record(placed[i]).name);
-    }
-}
-
-TEST(Presses, LabelTakesTheBorderAndTheFocus)
-{
-    MemoryWorkbench bench;
-    const ControlRef first = bench.place(K::Label);
-    const ControlRef second = bench.place(K::Label, 100, 10);
-    bench.surface.controlActivated(first);
-    EXPECT_EQ(bench.host.labelBorder(first), LabelBorder::SingleLine);
-    EXPECT_EQ(bench.host.labelBorder(second), LabelBorder::None);
-    EXPECT_TRUE(bench.host.hasFocus(first));
-    EXPECT_EQ(bench.host.currentIndex(), 1);
-}
-
-TEST(Presses, OtherControlsTakeTheBorderOffTheLabel)
-{
-    for (ComponentKind kind : {K::EditBox, K::Button, K::RadioButton, K::CheckBox}) {
-        MemoryWorkbench bench;
-        const ControlRef other = bench.place(kind);
-        const ControlRef label = bench.place(K::Label, 100, 10);
-        bench.surface.controlActivated(other);
-        EXPECT_EQ(bench.host.labelBorder(label), LabelBorder::None) << kindTitle(kind);
-        // Pressing the label again brings the border back.
-        bench.surface.controlActivated(label);
-        EXPECT_EQ(bench.host.labelBorder(label), LabelBorder::SingleLine) << kindTitle(kind);
-    }
-}
-
-// The toolkit toggles a check box's mark on a click; the design shows the
-// record's.
-TEST(Clicks, CheckBoxShowsItsRecordedMark)
-{
-    for (const char* recorded : {"真", "假"}) {
-        MemoryWorkbench bench;
-        const ControlRef box = bench.place(K::CheckBox);
-        bench.type("是否选中", recorded);
-        bench.host.setChecked(box, !vocabulary::isYes(recorded));  // the toolkit's toggle
-        bench.surface.controlActivated(box);
-        EXPECT_EQ(bench.host.isChecked(box), vocabulary::isYes(recorded)) << recorded;
-        EXPECT_EQ(bench.record(box).checked, recorded);
-    }
-}
-
-TEST(Clicks, RadiosAllShowTheirRecordedMarks)
-{
-    MemoryWorkbench bench;
-    const ControlRef a = bench.place(K::RadioButton, 10, 10);
-    const ControlRef b = bench.place(K::RadioButton, 10, 40);
-    const ControlRef c = bench.place(K::RadioButton, 10, 70);
-    bench.pick(b);
-    bench.type("是否选中", "真");
-    // The toolkit marks the clicked one, and nothing else holds the group.
-    bench.host.setChecked(c, true);
-    bench.host.setChecked(b, false);
-    bench.surface.controlActivated(c);
-    EXPECT_FALSE(bench.host.isChecked(a));
-    EXPECT_TRUE(bench.host.isChecked(b));
-    EXPECT_FALSE(bench.host.isChecked(c));
-    EXPECT_EQ(bench.host.currentIndex(), 3);
-}
-
-TEST(Focus, RadioAndCheckBoxesTurnWhiteWithTheFocus)
-{
-    MemoryWorkbench bench;
-    const ControlRef radio = bench.place(K::RadioButton);
-    bench.surface.controlFocusChanged(radio, false);
-    EXPECT_FALSE(bench.host.hasWhiteBackground(radio));
-    bench.surface.controlFocusChanged(radio, true);
-    EXPECT_TRUE(bench.host.hasWhiteBackground(radio));
-}
-
-// --- deletion -----------------------------------------------------------------
-
-TEST(DeleteByKey, AnyKeyOnAFocusedControlDeletesIt)
-{
-    for (ComponentKind kind : {K::EditBox, K::Button, K::RadioButton, K::CheckBox}) {
-        MemoryWorkbench bench;
-        const ControlRef keep = bench.place(K::Label);
-        const ControlRef victim = bench.place(kind, 100, 10);
-        bench.surface.controlKeyPressed(victim);
-        EXPECT_FALSE(bench.host.isVisible(victim)) << kindTitle(kind);
-        EXPECT_TRUE(bench.host.isVisible(keep)) << kindTitle(kind);
-        EXPECT_EQ(bench.host.itemCount(), 2) << kindTitle(kind);
-        EXPECT_EQ(bench.host.currentIndex(), 0) << kindTitle(kind);
-        EXPECT_EQ(bench.host.sheetRowCount(), 8) << kindTitle(kind);
-        EXPECT_TRUE(bench.host.shapeBoxHasFocus()) << kindTitle(kind);
-        EXPECT_EQ(bench.document.deletedCount, 1) << kindTitle(kind);
-        // A second report for the gone control changes nothing.
-        bench.surface.controlKeyPressed(victim);
-        EXPECT_EQ(bench.document.deletedCount, 1) << kindTitle(kind);
-        // A label has no key handler.
-        bench.surface.controlKeyPressed(keep);
-        EXPECT_TRUE(bench.host.isVisible(keep)) << kindTitle(kind);
-    }
-}
-
-TEST(DeleteLabelByKey, DeleteKeyDeletesTheCurrentLabel)
-{
-    const struct {
-        const char* title;
-        int key;
-        bool editingText;
-        bool labelCurrent;
-        bool deleted;
-    } cases[] = {
-        {"delete key", deviceKey::deleteKey, false, true, true},
-        {"another key", 65, false, true, false},
-        {"while typing", deviceKey::deleteKey, true, true, false},
-        {"button current", deviceKey::deleteKey, false, false, false},
-    };
-    for (const auto& c : cases) {
-        MemoryWorkbench bench;
-        const ControlRef label = bench.place(K::Label);
-        const ControlRef button = bench.place(K::Button, 100, 10);
-        if (c.labelCurrent)
-            bench.pick(label);
-        bench.host.editingText = c.editingText;
-        bench.surface.keyChanged(c.key, deviceState::pressed);
-        EXPECT_EQ(!bench.host.isVisible(label), c.deleted) << c.title;
-        EXPECT_TRUE(bench.host.isVisible(button)) << c.title;
-        EXPECT_EQ(bench.host.itemCount(), c.deleted ? 2 : 3) << c.title;
-        if (c.deleted) {
-            EXPECT_EQ(bench.host.currentIndex(), 0) << c.title;
-            EXPECT_EQ(bench.document.selection.active, 0) << c.title;
-            EXPECT_TRUE(bench.host.shapeBoxHasFocus()) << c.title;
-        }
-    }
-}
-
-TEST(DeleteLabelByKey, HeldAndReleasedReportsDeleteOnlyOnce)
-{
-    MemoryWorkbench bench;
-    const ControlRef first = bench.place(K::Label);
-    const ControlRef second = bench.place(K::Label, 100, 10);
-    bench.surface.keyChanged(deviceKey::deleteKey, deviceState::pressed);
-    bench.surface.keyChanged(deviceKey::deleteKey, deviceState::held);
-    bench.surface.keyChanged(deviceKey::deleteKey, deviceState::released);
-    EXPECT_FALSE(bench.host.isVisible(second));
-    EXPECT_TRUE(bench.host.isVisible(first));
-    EXPECT_EQ(bench.document.deletedCount, 1);
-}
-
-// After deleting the bordered label, the next label pressed takes the border.
-TEST(DeleteLabelByKey, NextPressedLabelIsBordered)
-{
-    MemoryWorkbench bench;
-    const ControlRef first = bench.place(K::Label);
-    bench.place(K::Label, 100, 10);
-    bench.surface.keyChanged(deviceKey::deleteKey, deviceState::pressed);
-    bench.surface.controlActivated(first);
-    EXPECT_EQ(bench.host.labelBorder(first), LabelBorder::SingleLine);
-    EXPECT_EQ(bench.host.currentIndex(), 1);
+    EXPECT_EQ(bench.host.labelBorder(bench.control(label)), LabelBorder::None);
 }
 
 }  // namespace

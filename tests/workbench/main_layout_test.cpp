@@ -15,7 +15,7 @@ namespace {
 // The arrangement after the window was laid out at an outer size.
 WorkbenchGeometry laidOutAt(Size outer, WorkbenchGeometry g = initialGeometry())
 {
-    layoutMainWindow(g, outer, clientFromOuter(outer));
+    arrangeWorkbench(g, outer, clientFromOuter(outer));
     return g;
 }
 

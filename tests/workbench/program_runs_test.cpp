@@ -137,9 +137,9 @@ protected:
     void rename(std::int32_t entry, const std::string& name)
     {
         if (entry == 0) {
-            WindowRecord window = design().window();
-            window.name = name;
-            design().setWindow(window);
+            WindowRecord renamed = design().window();
+            renamed.name = name;
+            design().setWindow(renamed);
         } else {
             ComponentRecord record = *design().component(entry);
             record.name = name;

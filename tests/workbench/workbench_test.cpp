@@ -125,7 +125,7 @@ TEST_F(Workbench, ToolboxHoldsSixToolsPointerFirst)
     Toolbox* toolbox = parts->toolbox;
     ASSERT_EQ(toolbox->count(), 1);
     EXPECT_EQ(toolbox->itemText(0), u("窗口组件"));
-    EXPECT_EQ(toolbox->currentTool(), 0);
+    EXPECT_EQ(toolbox->tools()->currentRow(), 0);
     EXPECT_EQ(window->host().currentTool(), 0);
     const char* tools[] = {"指针", "标签", "编辑框", "按钮", "单选框", "复选框"};
     QListWidget* list = toolbox->tools();

@@ -1,0 +1,93 @@
+#pragma once
+
+// One python3 for a whole test run that compiles generated programs: each
+// goes in as "<length>\n<bytes>" and gets one line back, "ok" or what the
+// compiler said. QUILLFORM_PYTHON names the python3.
+
+#include <csignal>
+#include <cstdio>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+class PythonCompiler {
+public:
+    PythonCompiler()
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+        int toChild[2];
+        int fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+        posix_spawn_file_actions_addclose(&actions, toChild[1]);
+        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+        static const char script[] =
+            "import sys\n"
+            "src, out = sys.stdin.buffer, sys.stdout\n"
+            "while True:\n"
+            "    header = src.readline()\n"
+            "    if not header:\n"
+            "        break\n"
+            "    program = src.read(int(header))\n"
+            "    try:\n"
+            "        compile(program, 'generated', 'exec')\n"
+            "        out.write('ok\\n')\n"
+            "    except Exception as e:\n"
+            "        out.write(('error ' + repr(e)).replace('\\n', ' ') + '\\n')\n"
+            "    out.flush()\n";
+        std::string python = QUILLFORM_PYTHON;
+        std::string dashC = "-c";
+        std::string code = script;
+        char* argv[] = {python.data(), dashC.data(), code.data(), nullptr};
+        const int spawned = posix_spawn(&pid_, python.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(toChild[0]);
+        close(fromChild[1]);
+        if (spawned != 0) {
+            close(toChild[1]);
+            close(fromChild[0]);
+            pid_ = -1;
+            return;
+        }
+        in_ = fdopen(toChild[1], "wb");
+        out_ = fdopen(fromChild[0], "rb");
+    }
+
+    ~PythonCompiler()
+    {
+        if (in_)
+            std::fclose(in_);
+        if (out_)
+            std::fclose(out_);
+        if (pid_ > 0)
+            waitpid(pid_, nullptr, 0);
+    }
+
+    bool running() const { return in_ && out_; }
+
+    // "ok", or why not.
+    std::string compile(const std::string& program)
+    {
+        if (!running())
+            return "no python";
+        std::fprintf(in_, "%zu\n", program.size());
+        std::fwrite(program.data(), 1, program.size(), in_);
+        std::fflush(in_);
+        std::string reply;
+        for (int c = std::fgetc(out_); c != EOF && c != '\n'; c = std::fgetc(out_))
+            reply.push_back(static_cast<char>(c));
+        return reply.empty() ? "python gave no answer" : reply;
+    }
+
+private:
+    pid_t pid_ = -1;
+    FILE* in_ = nullptr;
+    FILE* out_ = nullptr;
+};
