@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -685,6 +686,15 @@ TEST_F(DesignFilesOnScreen, ALargeDesignIsShownWhole)
 }
 
 // --- recovery copies ------------------------------------------------------------
+
+// The desktop finds the tool's entry by this name, and the recovery copies
+// go where the manual page says.
+TEST(DesignFilesSetUp, TheApplicationIsNamedForItsEntryAndDataFolder)
+{
+    EXPECT_EQ(QCoreApplication::applicationName(), u("Quillform"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), u("io.github.quillform.Quillform"));
+    EXPECT_TRUE(recoveryFolder().endsWith(u("/Quillform/recovery"))) << recoveryFolder().toStdString();
+}
 
 // A copy left by a tool that is no longer running: its lock names a process
 // that does not exist.
