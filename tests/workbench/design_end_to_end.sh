@@ -231,6 +231,14 @@ EOF
 }
 
 title_is() { [[ $(xdotool getwindowname "$window") == "$1" ]]; }
+
+# Waits for the dialog with this title to show and hold the keyboard focus:
+# keys typed before would go elsewhere.
+await_dialog() {
+    local dialog
+    dialog=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+    wait_for "the dialog $1 to take the keys" bash -c "[[ \$(xdotool getwindowfocus) == $dialog ]]"
+}
 copies() { find "$recovery" -name '*.quillform-recovery' 2>/dev/null | sort; }
 has_copy() { [[ -n $(copies) ]]; }
 # The copy holds the design as it stands: its design part, after two lines
@@ -313,7 +321,7 @@ files)
     keep_program before
     cmp -s "$work/before" "$work/expected" || fail "the program copied differs from quillform-gen's"
     xdotool key ctrl+s
-    xdotool search --sync --onlyvisible --name '^保存设计$' > /dev/null
+    await_dialog 保存设计
     shot save-dialog
     xdotool type --delay 20 "$work/login"   # no extension: the dialog adds it
     xdotool key Return
@@ -338,7 +346,7 @@ recover | discard)
     crashed=$(copies)
     end_tool KILL
     start_tool '^Quillform  2\.0$'
-    xdotool search --sync --onlyvisible --name '^恢复设计$' > /dev/null
+    await_dialog 恢复设计
     shot offered
     if [[ $case == recover ]]; then
         xdotool key Return                    # 恢复, the default
@@ -358,7 +366,7 @@ bad_file)
     end_tool TERM
     printf '{"window": {"outerWidth": "wide"}}' > "$work/bad.quillform"
     start_tool '^Quillform  2\.0$' "$work/bad.quillform"
-    xdotool search --sync --onlyvisible --name '^打开设计$' > /dev/null
+    await_dialog 打开设计
     shot told
     xdotool key Return
     wait_drawn
