@@ -32,7 +32,10 @@ std::unique_ptr<QLockFile> heldLock(const QString& path)
 
 QString recoveryFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
+    // Empty when the system gives no data folder (no home): then no copies,
+    // rather than copies at the root of the file system.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/recovery");
 }
 
 RecoveryCopies::RecoveryCopies(const QString& folder, Want want, Snapshot snapshot)
@@ -41,8 +44,11 @@ RecoveryCopies::RecoveryCopies(const QString& folder, Want want, Snapshot snapsh
     timer_.setSingleShot(true);
     timer_.setInterval(delayMs);
     QObject::connect(&timer_, &QTimer::timeout, [this] { takeSnapshot(); });
-    if (!QDir().mkpath(folder_)) {
-        std::cerr << "quillform: no recovery copies: cannot make " << folder_.toStdString() << "\n";
+    if (folder_.isEmpty() || !QDir().mkpath(folder_)) {
+        std::cerr << "quillform: no recovery copies: "
+                  << (folder_.isEmpty() ? std::string("the system gives no data folder")
+                                        : "cannot make " + folder_.toStdString())
+                  << "\n";
         return;
     }
     const QString session = QUuid::createUuid().toString(QUuid::WithoutBraces);

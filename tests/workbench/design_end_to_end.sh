@@ -14,9 +14,9 @@
 #            undo holding the program copied before that step; then Ctrl+Y
 #            back to the end
 #   files    the design of "caption" saved with Ctrl+S through the file
-#            dialog, the tool ended, "quillform FILE" started: the program
-#            copied then equals the one copied before and quillform-gen's
-#            for the file
+#            dialog, the window closed, "quillform FILE" started: the
+#            program copied then equals the one copied before and
+#            quillform-gen's for the file
 #   recover  the design of "caption", its recovery copy waited for, the tool
 #            killed with SIGKILL and started again: 恢复 brings the design
 #            back, program for program
@@ -328,7 +328,12 @@ files)
     wait_for "the design file" test -s "$work/login.quillform"
     wait_for "the title to name the file" title_is "login.quillform - Quillform  2.0"
     shot saved
-    end_tool TERM
+    # Closed as a window manager's close button closes it: saved, it asks
+    # nothing, and a normal end leaves no recovery copy or lock behind.
+    "$python" "$(dirname "$0")/close_window.py" "$window"
+    wait "$tool_pid" || fail "the tool ended with status $?"
+    tool_pid=
+    if [[ -n $(find "$recovery" -type f 2>/dev/null) ]]; then fail "left in the recovery folder: $(ls "$recovery")"; fi
     "$generator" < "$work/login.quillform" > "$work/from-file" || fail "quillform-gen refused the saved file"
     cmp -s "$work/from-file" "$work/before" || fail "quillform-gen's program of the saved file differs"
 
