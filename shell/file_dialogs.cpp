@@ -97,8 +97,10 @@ std::optional<std::string> FileDialogs::chooseFile(bool saving, const std::optio
         dialog.setFileMode(QFileDialog::AnyFile);
         // A typed name without an extension gets ".quillform".
         dialog.setDefaultSuffix(fromUtf8(designFileExtension.substr(1)));
-        if (current)
-            dialog.selectFile(QFileInfo(pathText(*current)).fileName());
+        // The current file is not preselected: Qt applies a preselection
+        // once the folder is read, and a file selected in the list wins
+        // over a name typed before that, so a quick user would overwrite
+        // the current file instead of saving a copy.
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -160,9 +161,19 @@ std::function<void(QWidget*)> typeIntoFileDialog(const std::optional<QString>& n
             dialog->reject();
             return;
         }
-        // The user goes to the folder, then types the name.
+        // The user goes to the folder, sees what it holds, then types the
+        // name. (A file the dialog preselects is selected only once its
+        // folder is read, and a selection in the list wins over a typed
+        // name: typing before that would be undone.)
         const QFileInfo typed(*name);
         dialog->setDirectory(typed.absolutePath());
+        if (auto* model = dialog->findChild<QFileSystemModel*>()) {
+            const int entries = static_cast<int>(
+                QDir(typed.absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return model->rowCount(model->index(typed.absolutePath())) >= entries; }, 5000))
+                << "the dialog never showed the folder's files";
+        }
         edit->setFocus();
         edit->clear();
         typeText(edit, typed.fileName());
