@@ -8,6 +8,7 @@
 #include "document/names.h"
 #include "document/recovery_text.h"
 #include "host/qt_design_host.h"
+#include "shell/file_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/recovery_copies.h"
 #include "surface/design_files.h"
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -694,6 +696,31 @@ TEST_F(DesignFilesOnScreen, ALargeDesignIsShownWhole)
         shown += static_cast<QWidget*>(const_cast<void*>(window->host().controlOf(number).id))->isVisible();
     EXPECT_EQ(shown, 2000);
     EXPECT_TRUE(window->findChildren<QProgressDialog*>().isEmpty()) << "the progress dialog is gone";
+}
+
+// The progress shown while a large design's controls are made: it waits
+// half a second before it shows, cannot be cancelled halfway, keeps the main
+// window from input, and goes with the canvas shown again.
+TEST_F(DesignFilesOnScreen, OpeningShowsProgressAfterHalfASecond)
+{
+    QWidget canvas(window.get());
+    canvas.show();
+    FileDialogs dialogs(window.get());
+    dialogs.setCanvas(&canvas);
+    dialogs.showOpenProgress(0, 10000);
+    EXPECT_TRUE(dialogs.opening());
+    const QList<QProgressDialog*> progress = window->findChildren<QProgressDialog*>();
+    ASSERT_EQ(progress.size(), 1);
+    EXPECT_EQ(progress[0]->minimumDuration(), 500);
+    EXPECT_EQ(progress[0]->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress[0]->findChild<QPushButton*>(), nullptr) << "no cancel button";
+    EXPECT_EQ(progress[0]->maximum(), 10000);
+    EXPECT_FALSE(canvas.isVisible()) << "controls are made on a hidden canvas";
+    dialogs.showOpenProgress(5000, 10000);
+    dialogs.showOpenProgress(10000, 10000);
+    EXPECT_FALSE(dialogs.opening());
+    EXPECT_TRUE(window->findChildren<QProgressDialog*>().isEmpty());
+    EXPECT_TRUE(canvas.isVisible());
 }
 
 // --- recovery copies ------------------------------------------------------------
