@@ -135,15 +135,20 @@ void writeComponent(std::string& out, const ComponentRecord& record)
 
 std::string designFileText(const DesignDocument& document)
 {
+    return designFileText(document.window(), document.components());
+}
+
+std::string designFileText(const WindowRecord& window, const std::deque<ComponentRecord>& components)
+{
     std::string out;
     ObjectWriter root(out, "");
     root.integer("format", designFileFormat);
     root.open("window");
-    writeWindow(out, document.window());
+    writeWindow(out, window);
     root.open("components");
     out += '[';
     bool first = true;
-    for (const ComponentRecord& record : document.components()) {
+    for (const ComponentRecord& record : components) {
         out += first ? "\n    " : ",\n    ";
         first = false;
         writeComponent(out, record);

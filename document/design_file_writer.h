@@ -2,6 +2,7 @@
 
 #include "document/design_document.h"
 
+#include <deque>
 #include <string>
 
 // The design file of the document (see design_file_format.h): every field of
@@ -14,3 +15,6 @@
 // that is not part of well-formed UTF-8, which JSON cannot carry, is written
 // as U+FFFD so that the file always reads back.
 std::string designFileText(const DesignDocument& document);
+// The same from a copy of the records, such as a snapshot taken on one
+// thread to be written out on another.
+std::string designFileText(const WindowRecord& window, const std::deque<ComponentRecord>& components);

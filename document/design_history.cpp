@@ -85,6 +85,12 @@ void DesignHistory::setClean()
     notify();
 }
 
+void DesignHistory::setCleanUnreachable()
+{
+    clean_.reset();
+    notify();
+}
+
 void DesignHistory::clear()
 {
     steps_.clear();

@@ -57,6 +57,10 @@ public:
     // and again when undo or redo comes back to it.
     void setClean();
     bool isClean() const { return clean_ == done_; }
+    // No state the history can reach is the saved one, as for a design
+    // brought back from a recovery copy: isClean stays false until the next
+    // setClean (or clear).
+    void setCleanUnreachable();
 
     // Told whenever what can be undone or redone may have changed.
     std::function<void()> onChanged;

@@ -68,6 +68,11 @@ void installChineseTranslations(QApplication& application)
 
 void prepareApplication(QApplication& application)
 {
+    // The desktop finds the tool's entry and icon by this name, and the
+    // user's data folder (the recovery copies) is named after the
+    // application: ~/.local/share/Quillform.
+    QApplication::setApplicationName(QStringLiteral("Quillform"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillform.Quillform"));
     preferSimplifiedChineseFace();
     installChineseTranslations(application);
 }

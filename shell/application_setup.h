@@ -8,7 +8,8 @@ class QApplication;
 // pick the Japanese ones.
 inline constexpr const char* simplifiedChineseFace = "Noto Sans CJK SC";
 
-// What the tool sets once for the whole application: the interface and the
+// What the tool sets once for the whole application: its name (which names
+// its data folder) and its desktop entry's; the interface and the
 // design controls' font family (微软雅黑, which the generated program names,
 // and which this machine need not have) are drawn in simplifiedChineseFace,
 // and Qt's and QScintilla's own texts (context menus, dialog buttons) come

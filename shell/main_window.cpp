@@ -9,6 +9,9 @@
 #include "shell/about_text.h"
 #include "shell/code_view.h"
 #include "shell/design_area.h"
+#include "shell/file_dialogs.h"
+#include "shell/recovery_copies.h"
+#include "surface/design_files.h"
 #include "shell/page_button.h"
 #include "shell/page_switch.h"
 #include "shell/program_runs.h"
@@ -117,6 +120,8 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     host_ = std::make_unique<QtDesignHost>(QtWorkbenchWidgets{selector, sheet, eventList, statusLabel, toolbox->tools()});
     surface_ = std::make_unique<DesignSurface>(document_, host_->roles());
     host_->connectInput(*surface_);
+    // The file buttons come first along the strip's right end.
+    buildFileControls();
     buildEditActions();
     buildRunControls();
     wireDesignPage();
@@ -126,6 +131,8 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
 
 MainWindow::~MainWindow()
 {
+    // A normal end: the recovery copy goes, its last write waited for.
+    recovery_.reset();
     // The input stops reaching the surface before the surface goes.
     host_.reset();
 }
@@ -168,6 +175,7 @@ void MainWindow::buildEditActions()
         redoAction->setEnabled(history.canRedo());
         undoButton->setEnabled(history.canUndo());
         redoButton->setEnabled(history.canRedo());
+        showFileState();
     };
     surface_->history().onChanged = follow;
     follow();
@@ -252,6 +260,7 @@ void MainWindow::loadDesignWindow()
     embedDesignWindow(*designWindow, area, screenSize());
     connectDesignScrolling(area);
     host_->attachDesignWindow({designWindow, designWindow->clientArea(), shapeBox});
+    fileDialogs_->setCanvas(designWindow->clientArea());
 }
 
 void MainWindow::setToolIcons()

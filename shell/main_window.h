@@ -6,9 +6,13 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class DesignDocument;
+class DesignFiles;
+class FileDialogs;
+class RecoveryCopies;
 class CodeView;
 class DesignWindow;
 class DesignSurface;
@@ -55,6 +59,20 @@ public:
     void runProgram();
     ProgramRuns& runs() { return *runs_; }
 
+    // The design as a file: 新建, 打开…, 保存, 另存为….
+    DesignFiles& files() { return *files_; }
+    // Opens the design in a file, as the command line or a drop asks: a bad
+    // file is told and changes nothing; unsaved changes are asked about.
+    bool openFile(const QString& path);
+    // Keeps a recovery copy of the design in the folder from now on, until
+    // the window is destroyed.
+    void keepRecoveryCopies(const QString& folder);
+    RecoveryCopies* recoveryCopies() { return recovery_.get(); }
+    // Offers the copies left by tools that ended without removing them,
+    // newest first, one question each: 恢复 or 丢弃. Only a design without
+    // unsaved changes is ever replaced by one.
+    void offerRecoveredDesigns();
+
     // WorkbenchRole
     Size mainWindowOuterSize() const override { return outerSize(); }
     void setMainWindowOuterSize(Size outer) override { setOuterSize(outer); }
@@ -82,6 +100,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Asks about unsaved changes; 取消, or a save that fails or is
+    // cancelled, keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     DesignDocument& document_;
@@ -133,4 +154,17 @@ private:
     std::unique_ptr<ProgramRuns> runs_;
     void buildRunControls();
     void showRunNotice(const RunNotice& notice);
+
+    // The design as a file.
+    std::unique_ptr<FileDialogs> fileDialogs_;
+    std::unique_ptr<DesignFiles> files_;
+    std::unique_ptr<RecoveryCopies> recovery_;
+    bool inFileAction_ = false;
+    void buildFileControls();
+    // The title and its unsaved mark follow the file and the history.
+    void showFileState();
+    void runFileAction(const std::function<void()>& action);
+    // A value being typed into the sheet is committed before the design is
+    // saved, run or set aside.
+    void commitTypedValue();
 };

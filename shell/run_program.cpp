@@ -52,10 +52,7 @@ void MainWindow::buildRunControls()
 
 void MainWindow::runProgram()
 {
-    // A value still being typed into the sheet belongs to the design the
-    // user means to run: taking the focus from the cell's editor commits it.
-    if (QWidget* focused = QApplication::focusWidget(); focused && focused != sheet && sheet->isAncestorOf(focused))
-        sheet->setFocus();
+    commitTypedValue();
 
     if (const std::optional<std::string> name = firstUnusableName(document_)) {
         showRunNotice(unusableNameNotice(*name));

@@ -146,7 +146,11 @@ void DesignSurface::replaceDesign(const std::function<void(DesignDocument&)>& fi
     document_.clear();
     fill(document_);
     history_.clear();
-    start();
+    // The controls and the selector followed the design as it was filled:
+    // made again, a large design's controls would be made twice.
+    entry_ = 0;
+    borderedLabel_ = 0;
+    refresh();
 }
 
 // --- the one input path -------------------------------------------------------------

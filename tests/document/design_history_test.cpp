@@ -195,4 +195,27 @@ TEST_F(History, KnowsWhetherTheDesignIsTheSavedOne)
     EXPECT_FALSE(limited.isClean());
 }
 
+// A design brought back from a recovery copy was never saved as it stands,
+// and no undo or redo leads to a saved one.
+TEST_F(History, ASavedStateCanBeMadeUnreachable)
+{
+    history.setCleanUnreachable();
+    EXPECT_FALSE(history.isClean());
+    step([&] { document.addComponent(K::Label); });
+    history.undo();
+    EXPECT_FALSE(history.isClean());
+    history.redo();
+    EXPECT_FALSE(history.isClean());
+    history.setClean();
+    EXPECT_TRUE(history.isClean());
+
+    int told = 0;
+    history.onChanged = [&] { ++told; };
+    history.setCleanUnreachable();
+    EXPECT_EQ(told, 1) << "the unsaved mark must follow";
+    EXPECT_FALSE(history.isClean());
+    history.clear();
+    EXPECT_TRUE(history.isClean());
+}
+
 }  // namespace

@@ -13,6 +13,19 @@
 #            each step; then Ctrl+Z step by step, the clipboard after each
 #            undo holding the program copied before that step; then Ctrl+Y
 #            back to the end
+#   files    the design of "caption" saved with Ctrl+S through the file
+#            dialog, the window closed, "quillform FILE" started: the
+#            program copied then equals the one copied before and
+#            quillform-gen's for the file
+#   recover  the design of "caption", its recovery copy waited for, the tool
+#            killed with SIGKILL and started again: 恢复 brings the design
+#            back, program for program
+#   discard  the same, answered 丢弃: an empty design, and the copy is gone
+#   bad_file "quillform FILE" with a file that is not a design: the tool
+#            starts, says so in a box titled 打开设计, and shows an empty
+#            design
+#
+# The user's data folder (the recovery copies) is a folder of the test's own.
 set -euo pipefail
 tool=$1
 generator=$2
@@ -63,11 +76,21 @@ region() {
 }
 region_changed() { [[ $(region "$1" "$2" "$3" "$4") != "$5" ]]; }
 
-QT_QPA_PLATFORM=xcb "$tool" &
-tool_pid=$!
+export XDG_DATA_HOME=$work/data
+recovery=$XDG_DATA_HOME/Quillform/recovery
 
-window=$(xdotool search --sync --onlyvisible --name '^Quillform  2\.0$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT of the client area
+# Starts the tool with the arguments and waits for its main window, titled
+# as the pattern says; X, Y, WIDTH and HEIGHT are its client area.
+start_tool() {
+    local title=$1
+    shift
+    QT_QPA_PLATFORM=xcb "$tool" "$@" &
+    tool_pid=$!
+    window=$(xdotool search --sync --onlyvisible --name "$title" | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+start_tool '^Quillform  2\.0$'
 
 # Where things are laid out, in screen pixels. The page control starts 23
 # below the window's top; the design window sits 12, 12 into the grey frame,
@@ -83,8 +106,11 @@ tick_y() { echo $((Y + HEIGHT - 281 + 18 * $1)); }  # it sits 375 above the oute
 
 # The design window's client area is drawn where it is expected: its own
 # light grey inside the blue frame.
-wait_for "the design window to be drawn" pixel_is "$client_x" "$client_y" '#F0F0F0'
-pixel_is $((client_x - 1)) $((client_y - 1)) '#0078D7' || fail "no design window frame at $((client_x - 1)),$((client_y - 1))"
+wait_drawn() {
+    wait_for "the design window to be drawn" pixel_is "$client_x" "$client_y" '#F0F0F0'
+    pixel_is $((client_x - 1)) $((client_y - 1)) '#0078D7' || fail "no design window frame at $((client_x - 1)),$((client_y - 1))"
+}
+wait_drawn
 
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 # A press on the design window's client area at client coordinates.
@@ -130,9 +156,17 @@ drag_design() {
     xdotool mouseup 1
 }
 
+# Double-clicks the code view. xdotool's --sync waits for the pointer to
+# leave where it was, forever when it is already at the target, as it is on
+# the second copy in a row: the pointer is warped without it (the server
+# takes the move before the clicks).
+double_click_code() {
+    xdotool mousemove $((X + 500)) $((Y + 300)) click --repeat 2 --delay 80 1
+}
+
 copied_program() {
     click_at $((X + 119)) $((Y + 10))      # 代码按钮
-    xdotool mousemove --sync $((X + 500)) $((Y + 300)) click --repeat 2 --delay 80 1
+    double_click_code
 }
 
 clipboard_holds() {
@@ -167,15 +201,10 @@ keep_program() {
 }
 
 # With the code page shown, a key, then the program copied must be this one.
-# Each double-click lands a line lower than the one before: xdotool's
-# "mousemove --sync" to where the pointer already is waits for a move that
-# never comes.
-copy_row=0
 key_gives() {
     xdotool key "$1"
     cp "$work/$2" "$work/expected"
-    copy_row=$(((copy_row + 1) % 8))
-    xdotool mousemove --sync $((X + 500)) $((Y + 300 + 16 * copy_row)) click --repeat 2 --delay 80 1
+    double_click_code
     expect_clipboard
 }
 
@@ -188,17 +217,48 @@ flags() {  # the sixteen event flags with the given rows ticked
     echo "[${out[*]}]"
 }
 
-case $case in
-caption)
+# The design of the caption case: one button, its caption typed, its left
+# click ticked; quillform-gen's program for it in $work/expected.
+caption_design() {
     choose_tool $button_tool
     click_design 40 50
     edit_cell 2 "确定" " it's"   # 标题
     tick_event 0                # 鼠标左键单击
-    shot designed
     cat > "$work/design.json" <<EOF
 { "components": [ { "kind": "按钮", "caption": "确定 it's", "left": 40, "top": 50, "events": $(flags 0) } ] }
 EOF
     "$generator" < "$work/design.json" > "$work/expected"
+}
+
+title_is() { [[ $(xdotool getwindowname "$window") == "$1" ]]; }
+
+# Waits for the dialog with this title to show and hold the keyboard focus:
+# keys typed before would go elsewhere.
+await_dialog() {
+    local dialog
+    dialog=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+    wait_for "the dialog $1 to take the keys" bash -c "[[ \$(xdotool getwindowfocus) == $dialog ]]"
+}
+copies() { find "$recovery" -name '*.quillform-recovery' 2>/dev/null | sort; }
+has_copy() { [[ -n $(copies) ]]; }
+# The copy holds the design as it stands: its design part, after two lines
+# of its own, gives the program copied last.
+copy_is_current() {
+    local copy
+    copy=$(copies | head -n 1)
+    [[ -n $copy ]] && tail -n +3 "$copy" | "$generator" 2> /dev/null | cmp -s - "$work/before"
+}
+
+end_tool() {
+    kill "-$1" "$tool_pid"
+    wait "$tool_pid" 2>/dev/null || true
+    tool_pid=
+}
+
+case $case in
+caption)
+    caption_design
+    shot designed
     grep -q "self.按钮1_被鼠标左键单击" "$work/expected" || fail "the expected program has no click handler"
     copied_program
     expect_clipboard
@@ -255,6 +315,69 @@ undo)
         key_gives ctrl+y "step$step"
     done
     grep -q "确定 ok" "$work/pasted" || fail "the redone program lost the caption"
+    ;;
+files)
+    caption_design
+    keep_program before
+    cmp -s "$work/before" "$work/expected" || fail "the program copied differs from quillform-gen's"
+    xdotool key ctrl+s
+    await_dialog 保存设计
+    shot save-dialog
+    xdotool type --delay 20 "$work/login"   # no extension: the dialog adds it
+    xdotool key Return
+    wait_for "the design file" test -s "$work/login.quillform"
+    wait_for "the title to name the file" title_is "login.quillform - Quillform  2.0"
+    shot saved
+    # Closed as a window manager's close button closes it: saved, it asks
+    # nothing, and a normal end leaves no recovery copy or lock behind.
+    "$python" "$(dirname "$0")/close_window.py" "$window"
+    wait "$tool_pid" || fail "the tool ended with status $?"
+    tool_pid=
+    if [[ -n $(find "$recovery" -type f 2>/dev/null) ]]; then fail "left in the recovery folder: $(ls "$recovery")"; fi
+    "$generator" < "$work/login.quillform" > "$work/from-file" || fail "quillform-gen refused the saved file"
+    cmp -s "$work/from-file" "$work/before" || fail "quillform-gen's program of the saved file differs"
+
+    start_tool '^login\.quillform - Quillform  2\.0$' "$work/login.quillform"
+    wait_drawn
+    shot reopened
+    cp "$work/before" "$work/expected"
+    copied_program
+    expect_clipboard
+    ;;
+recover | discard)
+    caption_design
+    keep_program before
+    wait_for "the recovery copy of the last change" copy_is_current
+    crashed=$(copies)
+    end_tool KILL
+    start_tool '^Quillform  2\.0$'
+    await_dialog 恢复设计
+    shot offered
+    if [[ $case == recover ]]; then
+        xdotool key Return                    # 恢复, the default
+        cp "$work/before" "$work/expected"
+    else
+        xdotool key Tab space                 # 丢弃
+        echo '{}' | "$generator" > "$work/expected"
+    fi
+    wait_drawn
+    wait_for "the old copy to go" test ! -e "$crashed"
+    shot answered
+    copied_program
+    expect_clipboard
+    if [[ $case == discard ]] && has_copy; then fail "a copy is left after 丢弃: $(copies)"; fi
+    ;;
+bad_file)
+    end_tool TERM
+    printf '{"window": {"outerWidth": "wide"}}' > "$work/bad.quillform"
+    start_tool '^Quillform  2\.0$' "$work/bad.quillform"
+    await_dialog 打开设计
+    shot told
+    xdotool key Return
+    wait_drawn
+    echo '{}' | "$generator" > "$work/expected"
+    copied_program
+    expect_clipboard
     ;;
 *)
     echo "unknown case $case" >&2

@@ -1,0 +1,136 @@
+#include "surface/design_files.h"
+
+#include "document/design_copy.h"
+#include "document/design_file_loading.h"
+#include "document/design_file_writer.h"
+#include "document/names.h"
+#include "surface/file_texts.h"
+
+#include <memory>
+
+DesignFiles::DesignFiles(DesignSurface& surface, FilePrompts& prompts, StatusRole& status)
+    : surface_(surface), prompts_(prompts), status_(status)
+{
+}
+
+std::string DesignFiles::title() const
+{
+    return mainWindowTitle(file_);
+}
+
+void DesignFiles::changed()
+{
+    if (onChanged)
+        onChanged();
+}
+
+bool DesignFiles::setAside()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    switch (prompts_.askToSaveChanges(unsavedQuestion(file_))) {
+    case UnsavedAnswer::Save: return save();
+    case UnsavedAnswer::Discard: return true;
+    case UnsavedAnswer::Cancel: break;
+    }
+    return false;
+}
+
+bool DesignFiles::newDesign()
+{
+    if (surface_.history().inStep() || !setAside())
+        return false;
+    const DesignDocument empty;
+    replace(empty, std::nullopt, {});
+    return true;
+}
+
+bool DesignFiles::open()
+{
+    if (surface_.history().inStep() || !setAside())
+        return false;
+    const std::optional<std::string> path = prompts_.chooseFileToOpen(file_);
+    if (!path)
+        return false;
+    const auto scratch = std::make_unique<DesignDocument>();
+    if (!load(*path, *scratch))
+        return false;
+    replace(*scratch, path, openedStatus(*path));
+    return true;
+}
+
+bool DesignFiles::openFile(const std::string& path)
+{
+    if (surface_.history().inStep())
+        return false;
+    const auto scratch = std::make_unique<DesignDocument>();
+    if (!load(path, *scratch) || !setAside())
+        return false;
+    replace(*scratch, path, openedStatus(path));
+    return true;
+}
+
+bool DesignFiles::load(const std::string& path, DesignDocument& scratch)
+{
+    const std::string problem = loadDesignFile(path, scratch);
+    if (problem.empty())
+        return true;
+    prompts_.tell(openTitle, openFailure(path, problem));
+    return false;
+}
+
+void DesignFiles::replace(const DesignDocument& from, std::optional<std::string> file, std::string_view status)
+{
+    const std::int32_t total = from.createdCount();
+    prompts_.showOpenProgress(0, total);
+    surface_.replaceDesign([&](DesignDocument& live) {
+        copyDesign(from, live, [this](std::int32_t copied, std::int32_t all) { prompts_.showOpenProgress(copied, all); });
+    });
+    prompts_.showOpenProgress(total, total);
+    file_ = std::move(file);
+    if (onReplaced)
+        onReplaced();
+    // A name the program cannot use is warned of as when it is typed.
+    if (firstUnusableName(surface_.document()))
+        status_.setStatusText(unusableNameHint);
+    else if (!status.empty())
+        status_.setStatusText(status);
+    changed();
+}
+
+bool DesignFiles::save()
+{
+    return file_ ? writeTo(*file_) : saveAs();
+}
+
+bool DesignFiles::saveAs()
+{
+    const std::optional<std::string> path = prompts_.chooseFileToSave(file_);
+    return path && writeTo(*path);
+}
+
+bool DesignFiles::writeTo(const std::string& path)
+{
+    const std::string problem = prompts_.writeFile(path, designFileText(surface_.document()));
+    if (!problem.empty()) {
+        prompts_.tell(saveTitle, saveFailure(path, problem));
+        return false;
+    }
+    file_ = path;
+    surface_.history().setClean();
+    status_.setStatusText(savedStatus(path));
+    changed();
+    return true;
+}
+
+bool DesignFiles::mayClose()
+{
+    return setAside();
+}
+
+void DesignFiles::restore(const DesignDocument& recovered, std::optional<std::string> file)
+{
+    replace(recovered, std::move(file), recoveredStatus);
+    surface_.history().setCleanUnreachable();
+    changed();
+}

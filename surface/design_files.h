@@ -1,0 +1,63 @@
+#pragma once
+
+#include "surface/design_surface.h"
+#include "surface/file_prompts.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// The design as a file: new, open, save, save as, the question before
+// changes not saved are set aside, and a design brought back from a
+// recovery copy. A design is read whole into a scratch document and put in
+// place of the current one only when it read without fault, so a bad file
+// changes nothing; a failed write keeps the design unsaved.
+class DesignFiles {
+public:
+    DesignFiles(DesignSurface& surface, FilePrompts& prompts, StatusRole& status);
+
+    // The file the design was opened from or last saved to.
+    const std::optional<std::string>& file() const { return file_; }
+    // Changed since it was started, opened or saved.
+    bool hasUnsavedChanges() const { return !surface_.history().isClean(); }
+    std::string title() const;
+    // The title's [*] shows only for a design with a file.
+    bool showsUnsavedMark() const { return file_ && hasUnsavedChanges(); }
+
+    // Each returns whether it went through; a refusal or a cancel leaves
+    // design, file and history as they were. While a press on the design
+    // window is held (a drag), nothing replaces the design.
+    bool newDesign();
+    bool open();
+    // Opens a given file (the command line, a drop): read first, so a bad
+    // file is told without asking about the current design.
+    bool openFile(const std::string& path);
+    bool save();
+    bool saveAs();
+    // Whether the tool may close: asks about changes not saved.
+    bool mayClose();
+    // Puts a recovered design in place, with the file it had, unsaved: no
+    // state the history reaches is a saved one. Asks nothing.
+    void restore(const DesignDocument& recovered, std::optional<std::string> file);
+
+    // Told after the file or the saved state may have changed.
+    std::function<void()> onChanged;
+    // Told after the design was replaced by another.
+    std::function<void()> onReplaced;
+
+private:
+    // Asks about unsaved changes and saves when told to; false to stop.
+    bool setAside();
+    bool writeTo(const std::string& path);
+    // Reads the file into scratch; tells the user and returns false on a fault.
+    bool load(const std::string& path, DesignDocument& scratch);
+    // Makes the live design a copy of `from`, with the file it belongs to,
+    // and says so in the status label.
+    void replace(const DesignDocument& from, std::optional<std::string> file, std::string_view status);
+    void changed();
+
+    DesignSurface& surface_;
+    FilePrompts& prompts_;
+    StatusRole& status_;
+    std::optional<std::string> file_;
+};
