@@ -14,6 +14,7 @@
 #include "surface/design_files.h"
 #include "shell/page_button.h"
 #include "shell/page_switch.h"
+#include "shell/recovery_bar.h"
 #include "shell/program_runs.h"
 #include "shell/splitter_bar.h"
 #include "shell/toolbox.h"
@@ -95,6 +96,9 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
 
     statusBar = named(new QStatusBar(this), "状态条1");
     statusLabel = new QLabel(statusBar);
+    recoveryBar_ = new RecoveryBar(statusBar);
+    recoveryBar_->onRestore = [this] { restoreOfferedDesign(); };
+    recoveryBar_->onDiscard = [this] { discardOfferedDesign(); };
     statusBar->addWidget(statusLabel);
     statusBar->setSizeGripEnabled(false);
     // The page control reaches under it; nothing of the page may show through.
@@ -386,6 +390,8 @@ void MainWindow::layoutMainWindow()
     stripEnd_.place(client.width);
     // The status bar docks at the bottom by itself, as status bars do.
     statusBar->setGeometry(0, client.height - 20, client.width, 20);
+    // The status label ends 354 pixels short of the window's right edge.
+    recoveryBar_->move(client.width - RecoveryBar::barWidth - 2, 0);
     statusBar->raise();
     setUpdatesEnabled(true);
     update();

@@ -2,6 +2,7 @@
 
 #include "host/design_host.h"
 #include "shell/main_layout.h"
+#include "shell/recovery_copies.h"
 #include "shell/strip_end.h"
 
 #include <QWidget>
@@ -12,7 +13,7 @@
 class DesignDocument;
 class DesignFiles;
 class FileDialogs;
-class RecoveryCopies;
+class RecoveryBar;
 class CodeView;
 class DesignWindow;
 class DesignSurface;
@@ -69,9 +70,12 @@ public:
     void keepRecoveryCopies(const QString& folder);
     RecoveryCopies* recoveryCopies() { return recovery_.get(); }
     // Offers the copies left by tools that ended without removing them,
-    // newest first, one question each: 恢复 or 丢弃. Only a design without
-    // unsaved changes is ever replaced by one.
+    // newest first, one at a time, at the right end of the status bar: 恢复
+    // or 丢弃. Nothing waits for the answer; 恢复 asks about unsaved changes
+    // first, as opening a file does.
     void offerRecoveredDesigns();
+    void restoreOfferedDesign();
+    void discardOfferedDesign();
 
     // WorkbenchRole
     Size mainWindowOuterSize() const override { return outerSize(); }
@@ -159,6 +163,11 @@ private:
     std::unique_ptr<FileDialogs> fileDialogs_;
     std::unique_ptr<DesignFiles> files_;
     std::unique_ptr<RecoveryCopies> recovery_;
+    RecoveryBar* recoveryBar_ = nullptr;
+    std::vector<RecoveryCopies::Stale> offered_;
+    std::unique_ptr<DesignDocument> offeredDesign_;
+    std::optional<std::string> offeredFile_;
+    void offerNextRecoveredDesign();
     bool inFileAction_ = false;
     void buildFileControls();
     // The title and its unsaved mark follow the file and the history.

@@ -5,23 +5,13 @@
 
 #include "document/design_file_loading.h"
 #include "shell/file_dialogs.h"
+#include "shell/recovery_bar.h"
 #include "shell/recovery_copies.h"
 #include "surface/design_files.h"
 #include "surface/file_texts.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
-
-namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 void MainWindow::keepRecoveryCopies(const QString& folder)
 {
@@ -51,53 +41,68 @@ std::string readRecoveryCopy(const QString& path, DesignDocument& scratch, std::
     return readRecoveryText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), scratch, file);
 }
 
-enum class RecoveryAnswer { Restore, Discard };
-
-RecoveryAnswer askToRestore(QWidget* parent, const std::optional<std::string>& file, const QDateTime& written)
+// What the offer's tooltip says of a copy: whose design, written when.
+QString copyDetails(const std::optional<std::string>& file, const QDateTime& written)
 {
     const QString when = written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString what = file ? QStringLiteral("设计“%1”（%2）的未保存更改")
                                     .arg(QFileInfo(pathText(*file)).fileName(), pathText(*file))
                               : QStringLiteral("一份未保存的设计");
-    const QString text = QStringLiteral("Quillform 上次没有正常结束，%1留在了恢复副本里（写于 %2）。\n\n"
-                                        "恢复：打开这份副本，继续编辑。\n丢弃：删除这份副本。")
-                             .arg(what, when);
-    QMessageBox box(QMessageBox::Question, fromUtf8(recoveryTitle), text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* restore = box.addButton(QStringLiteral("恢复"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("丢弃"), QMessageBox::DestructiveRole);
-    restore->setAccessibleName(restore->text());
-    discard->setAccessibleName(discard->text());
-    box.setDefaultButton(restore);
-    // No escape: neither answer may be given by a stray key or by closing.
-    box.exec();
-    return box.clickedButton() == discard ? RecoveryAnswer::Discard : RecoveryAnswer::Restore;
+    return QStringLiteral("Quillform 上次没有正常结束，%1留在了恢复副本里（写于 %2）。\n"
+                          "恢复：打开这份副本，继续编辑。\n丢弃：删除这份副本。")
+        .arg(what, when);
 }
 
 }  // namespace
 
 void MainWindow::offerRecoveredDesigns()
 {
-    if (!recovery_ || files_->hasUnsavedChanges())
+    if (!recovery_)
         return;
-    std::vector<RecoveryCopies::Stale> stale = recovery_->claimStaleCopies();
-    for (RecoveryCopies::Stale& copy : stale) {
-        const auto scratch = std::make_unique<DesignDocument>();
-        std::optional<std::string> file;
-        if (const std::string problem = readRecoveryCopy(copy.copy, *scratch, file); !problem.empty()) {
+    for (RecoveryCopies::Stale& copy : recovery_->claimStaleCopies())
+        offered_.push_back(std::move(copy));
+    offerNextRecoveredDesign();
+}
+
+void MainWindow::offerNextRecoveredDesign()
+{
+    while (!offered_.empty()) {
+        RecoveryCopies::Stale& copy = offered_.front();
+        offeredDesign_ = std::make_unique<DesignDocument>();
+        offeredFile_.reset();
+        if (const std::string problem = readRecoveryCopy(copy.copy, *offeredDesign_, offeredFile_); !problem.empty()) {
             // Kept aside for whoever wants to look, and never offered again.
             QFile::rename(copy.copy, copy.copy + QStringLiteral(".damaged"));
-            fileDialogs_->tell(recoveryTitle, "恢复副本“" + pathBytes(copy.copy) + "”无法读取，已改名为 .damaged 留存：\n" +
-                                                  problem);
+            showStatus(" 恢复副本“" + pathBytes(copy.copy) + "”无法读取，已改名为 .damaged 留存：" + problem);
+            offered_.erase(offered_.begin());
             continue;
         }
-        if (askToRestore(this, file, copy.written) == RecoveryAnswer::Discard) {
-            RecoveryCopies::discard(copy);
-            continue;
-        }
-        runFileAction([&] { files_->restore(*scratch, file); });
-        recovery_->adopt(copy);
-        // One design at a time: other copies wait for the next start.
+        recoveryBar_->offer(copyDetails(offeredFile_, copy.written));
         return;
     }
+    offeredDesign_.reset();
+    recoveryBar_->hide();
+}
+
+void MainWindow::restoreOfferedDesign()
+{
+    if (offered_.empty() || !offeredDesign_)
+        return;
+    bool restored = false;
+    runFileAction([&] { restored = files_->restore(*offeredDesign_, offeredFile_); });
+    if (!restored)
+        return;  // the question about the current design was cancelled: the offer stays
+    recovery_->adopt(offered_.front());
+    // One design at a time: the other copies are let go and offered at the next start.
+    offered_.clear();
+    offerNextRecoveredDesign();
+}
+
+void MainWindow::discardOfferedDesign()
+{
+    if (offered_.empty())
+        return;
+    RecoveryCopies::discard(offered_.front());
+    offered_.erase(offered_.begin());
+    offerNextRecoveredDesign();
 }

@@ -128,9 +128,12 @@ bool DesignFiles::mayClose()
     return setAside();
 }
 
-void DesignFiles::restore(const DesignDocument& recovered, std::optional<std::string> file)
+bool DesignFiles::restore(const DesignDocument& recovered, std::optional<std::string> file)
 {
+    if (!setAside())
+        return false;
     replace(recovered, std::move(file), recoveredStatus);
     surface_.history().setCleanUnreachable();
     changed();
+    return true;
 }

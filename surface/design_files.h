@@ -37,8 +37,9 @@ public:
     // Whether the tool may close: asks about changes not saved.
     bool mayClose();
     // Puts a recovered design in place, with the file it had, unsaved: no
-    // state the history reaches is a saved one. Asks nothing.
-    void restore(const DesignDocument& recovered, std::optional<std::string> file);
+    // state the history reaches is a saved one. Asks about changes not
+    // saved first, as opening a file does.
+    bool restore(const DesignDocument& recovered, std::optional<std::string> file);
 
     // Told after the file or the saved state may have changed.
     std::function<void()> onChanged;

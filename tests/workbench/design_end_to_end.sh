@@ -18,7 +18,8 @@
 #            program copied then equals the one copied before and
 #            quillform-gen's for the file
 #   recover  the design of "caption", its recovery copy waited for, the tool
-#            killed with SIGKILL and started again: 恢复 brings the design
+#            killed with SIGKILL and started again: 恢复, clicked at the
+#            right end of the status bar, brings the design
 #            back, program for program
 #   discard  the same, answered 丢弃: an empty design, and the copy is gone
 #   bad_file "quillform FILE" with a file that is not a design: the tool
@@ -351,13 +352,16 @@ recover | discard)
     crashed=$(copies)
     end_tool KILL
     start_tool '^Quillform  2\.0$'
-    await_dialog 恢复设计
+    # The offer waits at the right end of the status bar: 恢复, then 丢弃,
+    # 48 pixels wide each, against the window's right edge.
+    offer_y=$((Y + HEIGHT - 10))
+    wait_for "the offer to be drawn" pixel_is $((X + WIDTH - 2 - 24)) "$offer_y" '#007ACC'
     shot offered
     if [[ $case == recover ]]; then
-        xdotool key Return                    # 恢复, the default
+        click_at $((X + WIDTH - 2 - 48 - 2 - 24)) "$offer_y"   # 恢复
         cp "$work/before" "$work/expected"
     else
-        xdotool key Tab space                 # 丢弃
+        click_at $((X + WIDTH - 2 - 24)) "$offer_y"            # 丢弃
         echo '{}' | "$generator" > "$work/expected"
     fi
     wait_drawn

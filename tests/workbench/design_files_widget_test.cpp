@@ -743,6 +743,25 @@ void leaveStaleCopy(const QString& folder, const QString& session, const std::st
     put(folder + u("/") + session + u(".lock"), "2147483000\nquillform\n" + QSysInfo::machineHostName().toUtf8() + "\n");
 }
 
+// The offer at the right end of the status bar, and its buttons.
+QWidget* offerBar(MainWindow& window)
+{
+    return window.findChild<QWidget*>(u("恢复提示"));
+}
+
+bool offerShown(MainWindow& window)
+{
+    return offerBar(window) && offerBar(window)->isVisible();
+}
+
+QAbstractButton* offerButton(MainWindow& window, const QString& text)
+{
+    for (QAbstractButton* button : offerBar(window)->findChildren<QAbstractButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
 std::string recoveredText(const std::optional<std::string>& file)
 {
     DesignDocument design;
@@ -773,12 +792,8 @@ TEST_F(DesignFilesOnScreen, EachToolKeepsItsOwnCopyAndNeverOffersALivingOne)
     other.keepRecoveryCopies(copies);
     ASSERT_NE(other.recoveryCopies()->copyPath(), mine->copyPath());
     EXPECT_TRUE(other.recoveryCopies()->claimStaleCopies().empty()) << "a living tool's copy is not stale";
-    {
-        const DialogAnswer asked([](QWidget* modal) { modal->close(); });
-        other.offerRecoveredDesigns();
-        QTest::qWait(100);
-        EXPECT_FALSE(asked.ran());
-    }
+    other.offerRecoveredDesigns();
+    EXPECT_FALSE(offerShown(other));
 
     // Saved, there is nothing to recover: the copy goes.
     saveAs("saved.quillform");
@@ -795,27 +810,31 @@ TEST_F(DesignFilesOnScreen, EachToolKeepsItsOwnCopyAndNeverOffersALivingOne)
     EXPECT_EQ(QDir(copies).entryList({u("*.quillform-recovery")}, QDir::Files).size(), 0);
 }
 
+// The offer waits at the right end of the status bar, covering nothing and
+// taking no keys, until it is answered by a click.
 TEST_F(DesignFilesOnScreen, AStaleCopyIsOfferedAndRestoredUnsavedWithItsFile)
 {
     const QString copies = path("recovery");
     const std::string file = path("登录.quillform").toStdString();
     leaveStaleCopy(copies, u("crashed"), recoveredText(file));
     window->keepRecoveryCopies(copies);
+    QWidget* focused = QApplication::focusWidget();
+    window->offerRecoveredDesigns();
+    ASSERT_TRUE(offerShown(*window));
+    EXPECT_EQ(QApplication::focusWidget(), focused) << "the offer took the focus";
+    EXPECT_TRUE(offerBar(*window)->toolTip().contains(u("登录.quillform"))) << offerBar(*window)->toolTip().toStdString();
+    const QRect bar(offerBar(*window)->mapTo(window.get(), QPoint(0, 0)), offerBar(*window)->size());
+    EXPECT_FALSE(bar.intersects(QRect(parts->statusSection->mapTo(window.get(), QPoint(0, 0)),
+                                      parts->statusSection->size())));
+    EXPECT_TRUE(window->rect().contains(bar));
+    EXPECT_EQ(document.createdCount(), 0) << "nothing changes before the answer";
 
-    auto box = std::make_shared<BoxSeen>();
-    {
-        const DialogAnswer asked(answerBox(u("恢复"), box));
-        window->offerRecoveredDesigns();
-        ASSERT_TRUE(asked.ran());
-    }
-    EXPECT_EQ(box->title, u("恢复设计"));
-    QStringList buttons = box->buttons;
-    buttons.sort();
-    QStringList answers{u("恢复"), u("丢弃")};
-    answers.sort();
-    EXPECT_EQ(buttons, answers);
-    EXPECT_EQ(box->accessibleNames, box->buttons);
-    EXPECT_TRUE(box->text.contains(u("登录.quillform"))) << box->text.toStdString();
+    QAbstractButton* restore = offerButton(*window, u("恢复"));
+    ASSERT_NE(restore, nullptr);
+    EXPECT_EQ(restore->accessibleName(), u("恢复"));
+    EXPECT_EQ(offerButton(*window, u("丢弃"))->accessibleName(), u("丢弃"));
+    QTest::mouseClick(restore, Qt::LeftButton);
+    EXPECT_FALSE(offerShown(*window));
 
     DesignDocument expected;
     std::optional<std::string> expectedFile;
@@ -835,6 +854,31 @@ TEST_F(DesignFilesOnScreen, AStaleCopyIsOfferedAndRestoredUnsavedWithItsFile)
     EXPECT_TRUE(closing.ran());
 }
 
+// 恢复 over a design with changes asks about them first, as opening does.
+TEST_F(DesignFilesOnScreen, RestoringOverUnsavedChangesAsksFirst)
+{
+    const QString copies = path("recovery");
+    leaveStaleCopy(copies, u("crashed"), recoveredText(std::nullopt));
+    window->keepRecoveryCopies(copies);
+    window->offerRecoveredDesigns();
+    ASSERT_TRUE(offerShown(*window));
+    place(ComponentKind::Label, {40, 40});
+    {
+        const DialogAnswer asked(answerBox(u("取消")));
+        QTest::mouseClick(offerButton(*window, u("恢复")), Qt::LeftButton);
+        ASSERT_TRUE(asked.ran());
+    }
+    EXPECT_TRUE(offerShown(*window)) << "a cancelled question keeps the offer";
+    EXPECT_EQ(document.component(1)->kind, ComponentKind::Label);
+    {
+        const DialogAnswer asked(answerBox(u("不保存")));
+        QTest::mouseClick(offerButton(*window, u("恢复")), Qt::LeftButton);
+        ASSERT_TRUE(asked.ran());
+    }
+    EXPECT_FALSE(offerShown(*window));
+    EXPECT_EQ(document.component(1)->caption, "恢复的按钮");
+}
+
 TEST_F(DesignFilesOnScreen, AStaleCopyDiscardedIsGoneAndADamagedOneIsKeptAside)
 {
     const QString copies = path("recovery");
@@ -842,34 +886,18 @@ TEST_F(DesignFilesOnScreen, AStaleCopyDiscardedIsGoneAndADamagedOneIsKeptAside)
     leaveStaleCopy(copies, u("damaged"), "quillform-recovery 1\nfile:\n{\"format\": 1,");
     window->keepRecoveryCopies(copies);
 
-    std::vector<QString> seen;
-    std::vector<std::unique_ptr<DialogAnswer>> answers;
-    std::function<void(QWidget*)> answer = [&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        seen.push_back(box->windowTitle() + u(": ") + box->text());
-        if (seen.size() < 2)
-            answers.push_back(std::make_unique<DialogAnswer>(answer, box));
-        if (QAbstractButton* discard = buttonNamed(box, u("丢弃")))
-            discard->click();
-        else
-            box->buttons().constFirst()->click();
-    };
-    answers.push_back(std::make_unique<DialogAnswer>(answer));
     window->offerRecoveredDesigns();
-    answers.clear();
-    ASSERT_EQ(seen.size(), 2u);
-    const QString all = seen[0] + seen[1];
-    EXPECT_TRUE(all.contains(u("一份未保存的设计"))) << all.toStdString();
-    EXPECT_TRUE(all.contains(u("无法读取"))) << all.toStdString();
+    ASSERT_TRUE(offerShown(*window));
+    EXPECT_TRUE(offerBar(*window)->toolTip().contains(u("一份未保存的设计")));
+    QTest::mouseClick(offerButton(*window, u("丢弃")), Qt::LeftButton);
+    EXPECT_FALSE(offerShown(*window));
     EXPECT_EQ(document.createdCount(), 0) << "丢弃 leaves the design as it was";
     EXPECT_FALSE(QFile::exists(copies + u("/crashed.quillform-recovery")));
     EXPECT_TRUE(QFile::exists(copies + u("/damaged.quillform-recovery.damaged")));
+    EXPECT_TRUE(parts->statusSection->text().contains(u("无法读取"))) << parts->statusSection->text().toStdString();
 
-    const DialogAnswer again([](QWidget* modal) { modal->close(); });
     window->offerRecoveredDesigns();
-    QTest::qWait(100);
-    EXPECT_FALSE(again.ran()) << "nothing is offered twice";
+    EXPECT_FALSE(offerShown(*window)) << "nothing is offered twice";
 }
 
 }  // namespace
