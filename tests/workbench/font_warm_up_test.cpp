@@ -9,6 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+namespace {
+
+// The application a warm-up waits for, as the tool makes it after starting one.
+std::unique_ptr<QGuiApplication> makeApplication()
+{
+    static int argc = 1;
+    static char name[] = "font_warm_up_tests";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
 // Runs first, while the program has no application yet: a warm-up that is
 // never told of one reads fontconfig's configuration and ends, without
 // asking Qt for anything.
@@ -23,10 +38,7 @@ TEST(FontWarmUp, EndsWithoutTouchingQtWhenNoApplicationCame)
 TEST(FontWarmUp, FillsTheFontDatabaseOnceTheApplicationExists)
 {
     FontWarmUp fonts;
-    int argc = 1;
-    char name[] = "font_warm_up_tests";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
+    const auto application = makeApplication();
     fonts.applicationReady();
     fonts.finish();
     EXPECT_TRUE(QFontDatabase::families().contains(QString::fromUtf8(simplifiedChineseFace)));
@@ -44,10 +56,7 @@ TEST(FontWarmUp, FinishedBeforeAnyApplicationEndsAtOnce)
 TEST(FontWarmUp, MayBeToldTwiceAndFinishedTwice)
 {
     FontWarmUp fonts;
-    int argc = 1;
-    char name[] = "font_warm_up_tests";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
+    const auto application = makeApplication();
     fonts.applicationReady();
     fonts.applicationReady();
     fonts.finish();
