@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/host_types.h"
+#include "base/component_kind.h"
+#include "base/geometry.h"
 
 #include <array>
 #include <optional>

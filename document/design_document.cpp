@@ -1,7 +1,7 @@
 #include "document/design_document.h"
 
 #include "document/vocabulary.h"
-#include "host/design_frame.h"
+#include "base/design_frame.h"
 
 #include <algorithm>
 #include <utility>
@@ -66,18 +66,6 @@ bool showsSeveralLines(const ComponentRecord& record)
 {
     return vocabulary::isYes(record.multiline) ||
            vocabulary::scrollBarControl(record.scrollBars) != ScrollBarSetting::None;
-}
-
-Rect clampedBounds(Rect bounds)
-{
-    const auto coordinate = [](int v) { return std::clamp(v, -largestDesignExtent, largestDesignExtent); };
-    const auto side = [](int v) { return std::clamp(v, 0, largestDesignExtent); };
-    return {coordinate(bounds.left), coordinate(bounds.top), side(bounds.width), side(bounds.height)};
-}
-
-Size clampedClientSize(Size size)
-{
-    return {std::clamp(size.width, 0, largestDesignExtent), std::clamp(size.height, 0, largestDesignExtent)};
 }
 
 DesignDocument::DesignDocument() : window_(initialWindow()) {}

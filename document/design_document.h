@@ -3,7 +3,8 @@
 #include "document/choice_text.h"
 #include "document/component_kind.h"
 #include "document/event_flags.h"
-#include "host/host_types.h"
+#include "base/component_kind.h"
+#include "base/geometry.h"
 
 #include <array>
 #include <cstdint>
@@ -123,8 +124,3 @@ std::string entryText(std::string_view name, std::optional<ComponentKind> kind);
 // Whether an edit box shows several lines: asked for, or needed by its
 // scroll bars.
 bool showsSeveralLines(const ComponentRecord& record);
-
-// The limits every component and the window are held to, as the window
-// system's 16-bit coordinates hold them.
-Rect clampedBounds(Rect bounds);
-Size clampedClientSize(Size size);

@@ -1,6 +1,6 @@
 #include "document/design_file_fields.h"
 
-#include "host/design_frame.h"
+#include "base/design_frame.h"
 
 #include <algorithm>
 #include <limits>

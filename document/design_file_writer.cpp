@@ -3,7 +3,7 @@
 #include "document/component_kind.h"
 #include "document/design_file_format.h"
 #include "document/utf8.h"
-#include "host/design_frame.h"
+#include "base/design_frame.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/host_types.h"
+#include "base/control_values.h"
 
 #include <string_view>
 

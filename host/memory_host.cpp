@@ -140,9 +140,7 @@ void MemoryHost::setTag(ControlRef control, std::int32_t number)
 void MemoryHost::move(ControlRef control, Rect r)
 {
     // As the widgets do: 16-bit coordinates, no negative sides.
-    const auto coordinate = [](int v) { return std::clamp(v, -largestDesignExtent, largestDesignExtent); };
-    const auto side = [](int v) { return std::clamp(v, 0, largestDesignExtent); };
-    at(control).bounds = {coordinate(r.left), coordinate(r.top), side(r.width), side(r.height)};
+    at(control).bounds = clampedBounds(r);
 }
 
 void MemoryHost::setVisible(ControlRef control, bool visible)
@@ -212,7 +210,7 @@ void MemoryHost::focusShapeBox()
 
 void MemoryHost::setDesignWindowClientSize(Size client)
 {
-    windowClient_ = {std::clamp(client.width, 0, largestDesignExtent), std::clamp(client.height, 0, largestDesignExtent)};
+    windowClient_ = clampedClientSize(client);
 }
 
 // --- selector -------------------------------------------------------------------

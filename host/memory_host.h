@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/design_frame.h"
+#include "base/design_frame.h"
 #include "host/main_window_size.h"
 #include "host/design_host.h"
 #include "host/host_probe.h"

@@ -180,9 +180,8 @@ void QtDesignControls::setTag(ControlRef control, std::int32_t number)
 
 void QtDesignControls::move(ControlRef control, Rect r)
 {
-    const auto coordinate = [](int v) { return std::clamp(v, -largestDesignExtent, largestDesignExtent); };
-    const auto side = [](int v) { return std::clamp(v, 0, largestDesignExtent); };
-    widgetOf(control)->setGeometry(coordinate(r.left), coordinate(r.top), side(r.width), side(r.height));
+    const Rect held = clampedBounds(r);
+    widgetOf(control)->setGeometry(held.left, held.top, held.width, held.height);
 }
 
 void QtDesignControls::setVisible(ControlRef control, bool visible)
@@ -297,6 +296,6 @@ void QtDesignControls::setDesignWindowClientSize(Size client)
     if (!design_.window)
         return;
     const QMargins frame = design_.window->contentsMargins();
-    design_.window->resize(std::clamp(client.width, 0, largestDesignExtent) + frame.left() + frame.right(),
-                           std::clamp(client.height, 0, largestDesignExtent) + frame.top() + frame.bottom());
+    const Size held = clampedClientSize(client);
+    design_.window->resize(held.width + frame.left() + frame.right(), held.height + frame.top() + frame.bottom());
 }

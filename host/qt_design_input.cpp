@@ -1,6 +1,6 @@
 #include "host/qt_design_input.h"
 
-#include "host/design_frame.h"
+#include "base/design_frame.h"
 #include "host/qt_design_controls.h"
 
 #include <QAbstractSpinBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/host_types.h"
+#include "base/component_kind.h"
 
 #include <optional>
 #include <span>

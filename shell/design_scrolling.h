@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/design_frame.h"
+#include "base/design_frame.h"
 
 // The design window sits pinned in a grey frame larger than the screen; the
 // design page's scroll bars and the wheel move the frame, not the window.

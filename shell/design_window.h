@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/design_frame.h"
+#include "base/design_frame.h"
 
 #include <QWidget>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/geometry.h"
 #include "host/host_types.h"
 
 // The border bands of a design control that drag its edges: the first 3

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/host_types.h"
+#include "base/geometry.h"
 #include "surface/drag_geometry.h"
 
 #include <cstdint>

@@ -88,7 +88,7 @@ void PointerTool::dragTo(Point pointer)
         document.setComponent(std::move(record));
     } else if (drag_.what == DragState::What::Window) {
         WindowRecord window = document.window();
-        const auto sum = [](int a, int b) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, -largestDesignExtent, largestDesignExtent)); };
+        const auto sum = [](int a, int b) { return clampedCoordinate(std::int64_t{a} + b); };
         window.clientSize = {drag_.rightEdge ? sum(drag_.startClient.width, dx) : drag_.startClient.width,
                              drag_.bottomEdge ? sum(drag_.startClient.height, dy) : drag_.startClient.height};
         document.setWindow(std::move(window));

@@ -3,7 +3,7 @@
 #include "design_edits.h"
 #include "document/design_file_reader.h"
 #include "document/design_file_writer.h"
-#include "host/design_frame.h"
+#include "base/design_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "document/design_document.h"
 #include "document/vocabulary.h"
-#include "host/design_frame.h"
+#include "base/design_frame.h"
 #include "tests/support/kind_names.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/host_types.h"
+#include "base/geometry.h"
 
 #include <string_view>
 
