@@ -8,8 +8,7 @@ void copyDesign(const DesignDocument& from, DesignDocument& to, const CopyProgre
     const std::int32_t total = from.createdCount();
     std::int32_t copied = 0;
     for (const ComponentRecord& record : from.components()) {
-        to.addComponent(record.kind);
-        to.setComponent(record);
+        to.addComponent(record);
         if (progress)
             progress(++copied, total);
     }

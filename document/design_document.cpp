@@ -77,14 +77,23 @@ const ComponentRecord* DesignDocument::component(std::int32_t number) const
     return &components_[static_cast<std::size_t>(number - 1)];
 }
 
-std::int32_t DesignDocument::addComponent(ComponentKind kind)
+ComponentRecord DesignDocument::freshComponent(ComponentKind kind) const
+{
+    return freshRecord(kind, createdCount() + 1, numbersOf(kind).size() + 1);
+}
+
+std::int32_t DesignDocument::addComponent(ComponentRecord record)
 {
     const std::int32_t number = createdCount() + 1;
-    std::vector<std::int32_t>& numbers = kindNumbers_[static_cast<std::size_t>(kindIndex(kind))];
-    numbers.push_back(number);
-    components_.push_back(freshRecord(kind, number, numbers.size()));
+    record.number = number;
+    record.bounds = clampedBounds(record.bounds);
+    kindNumbers_[static_cast<std::size_t>(kindIndex(record.kind))].push_back(number);
+    if (record.deleted)
+        ++deletedCount_;
+    components_.push_back(std::move(record));
     for (DesignObserver* observer : observers_)
         observer->componentAdded(components_.back());
+    keepOneRadioChecked(components_.back());
     return number;
 }
 
@@ -102,7 +111,24 @@ bool DesignDocument::setComponent(ComponentRecord record)
     ComponentRecord before = std::exchange(held, std::move(record));
     for (DesignObserver* observer : observers_)
         observer->componentChanged(before, held);
+    if (!vocabulary::isYes(before.checked) || before.deleted)
+        keepOneRadioChecked(held);
     return true;
+}
+
+void DesignDocument::keepOneRadioChecked(const ComponentRecord& checked)
+{
+    if (checked.kind != ComponentKind::RadioButton || checked.deleted || !vocabulary::isYes(checked.checked))
+        return;
+    const std::int32_t keep = checked.number;
+    for (const std::int32_t number : numbersOf(ComponentKind::RadioButton)) {
+        const ComponentRecord& other = components_[static_cast<std::size_t>(number - 1)];
+        if (number == keep || !vocabulary::isYes(other.checked))
+            continue;
+        ComponentRecord unchecked = other;
+        unchecked.checked = vocabulary::no;
+        setComponent(std::move(unchecked));
+    }
 }
 
 bool DesignDocument::setDeleted(std::int32_t number, bool deleted)

@@ -89,12 +89,19 @@ public:
         return kindNumbers_[static_cast<std::size_t>(kindIndex(kind))];
     }
 
-    // A new component: the next number, the kind's next default name, the
-    // caption, size and font of a fresh widget of its kind, at 0, 0.
-    // Returns its number.
-    std::int32_t addComponent(ComponentKind kind);
+    // What a new component of the kind would be: the next number, the
+    // kind's next default name, the caption, size and font of a fresh widget
+    // of its kind, at 0, 0.
+    ComponentRecord freshComponent(ComponentKind kind) const;
+    // Adds the record as the next component, whatever number it carries;
+    // returns that number. A checked radio button unchecks the others.
+    std::int32_t addComponent(ComponentRecord record);
+    // A fresh component of the kind, added.
+    std::int32_t addComponent(ComponentKind kind) { return addComponent(freshComponent(kind)); }
     // Replaces the component of record.number; its kind stays. False when
-    // there is no such component.
+    // there is no such component. A radio button that is checked and shown
+    // by it unchecks every other one, deleted ones included: the design's
+    // radio buttons are one group, and one shown at most is checked.
     bool setComponent(ComponentRecord record);
     bool setDeleted(std::int32_t number, bool deleted);
     void setWindow(WindowRecord window);
@@ -108,6 +115,8 @@ public:
     void removeObserver(DesignObserver& observer);
 
 private:
+    void keepOneRadioChecked(const ComponentRecord& checked);
+
     std::deque<ComponentRecord> components_;
     std::array<std::vector<std::int32_t>, componentKindCount> kindNumbers_;
     std::int32_t deletedCount_ = 0;

@@ -43,8 +43,7 @@ void applyWindowFields(WindowFields&& fields, DesignDocument& document)
 
 void addComponentFields(ComponentFields&& fields, DesignDocument& document)
 {
-    const std::int32_t number = document.addComponent(fields.kind);
-    ComponentRecord record = *document.component(number);
+    ComponentRecord record = document.freshComponent(fields.kind);
     take(fields.name, record.name);
     take(fields.deleted, record.deleted);
     take(fields.caption, record.caption);
@@ -61,5 +60,5 @@ void addComponentFields(ComponentFields&& fields, DesignDocument& document)
     take(fields.disabled, record.disabled);
     take(fields.checked, record.checked);
     take(fields.events, record.events);
-    document.setComponent(std::move(record));
+    document.addComponent(std::move(record));
 }

@@ -78,8 +78,7 @@ void editEditBox(ComponentRecord& record, const TypedRows& typed)
     record.disabled = storedFlag(typed.text(SheetField::Disabled));
 }
 
-// Every row of a component's sheet read back into its record. The radio
-// group is the caller's: it reaches beyond this record.
+// Every row of a component's sheet read back into its record.
 ComponentRecord editedComponent(ComponentRecord record, const TypedRows& typed)
 {
     record.caption = typed.text(SheetField::Caption);
@@ -107,19 +106,6 @@ ComponentRecord editedComponent(ComponentRecord record, const TypedRows& typed)
     if (record.kind == ComponentKind::RadioButton)
         record.checked = storedFlag(typed.text(SheetField::Checked));
     return record;
-}
-
-// All radio buttons of the design form one group, deleted ones included:
-// checking one unchecks every other.
-void checkOnlyThisRadio(DesignDocument& document, std::int32_t checked)
-{
-    for (std::int32_t number : document.numbersOf(ComponentKind::RadioButton)) {
-        if (number == checked || document.component(number)->checked == no)
-            continue;
-        ComponentRecord other = *document.component(number);
-        other.checked = no;
-        document.setComponent(std::move(other));
-    }
 }
 
 }  // namespace
@@ -169,10 +155,7 @@ void applySheetEdits(PropertyPage& page)
     } else {
         ComponentRecord record = editedComponent(*page.document.component(entry), typed);
         record.name = name;
-        const bool checksRadio = record.kind == ComponentKind::RadioButton && isYes(record.checked);
         page.document.setComponent(std::move(record));
-        if (checksRadio)
-            checkOnlyThisRadio(page.document, entry);
     }
 
     // The window's name is also a parameter beside self.

@@ -231,11 +231,10 @@ void DesignSurface::focusChanged(std::int32_t number, bool focused)
 void DesignSurface::placeWidget(ComponentKind kind, Point client)
 {
     unborderLabel();
-    const std::int32_t number = document_.addComponent(kind);
-    ComponentRecord record = *document_.component(number);
+    ComponentRecord record = document_.freshComponent(kind);
     record.bounds.left = client.x;
     record.bounds.top = client.y;
-    document_.setComponent(std::move(record));
+    const std::int32_t number = document_.addComponent(std::move(record));
     const ControlRef control = controls_.control(number);
     if (kind == ComponentKind::Label)
         borderLabel(number);

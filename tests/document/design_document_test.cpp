@@ -184,3 +184,42 @@ TEST(ChoiceText, KeepsEveryTextWholeWhetherAWordOrNot)
 }
 
 }  // namespace
+
+// The radio buttons are one group wherever a record comes from: the sheet, a
+// file, a paste or an undo. One shown radio button at most is checked.
+TEST(DesignDocument, ARadioButtonCheckedAndShownUnchecksEveryOther)
+{
+    DesignDocument document;
+    const auto checkedRadio = [&](bool deleted) {
+        ComponentRecord record = document.freshComponent(K::RadioButton);
+        record.checked = vocabulary::yes;
+        record.deleted = deleted;
+        return document.addComponent(std::move(record));
+    };
+    const auto isChecked = [&](std::int32_t number) { return vocabulary::isYes(document.component(number)->checked); };
+
+    const std::int32_t first = checkedRadio(false);
+    const std::int32_t second = checkedRadio(false);
+    EXPECT_FALSE(isChecked(first)) << "a radio button added checked takes the mark";
+    EXPECT_TRUE(isChecked(second));
+
+    const std::int32_t deleted = checkedRadio(true);
+    EXPECT_TRUE(isChecked(second)) << "a deleted radio button takes no mark from a shown one";
+    EXPECT_TRUE(isChecked(deleted));
+
+    ASSERT_TRUE(document.setDeleted(deleted, false));
+    EXPECT_FALSE(isChecked(second)) << "brought back checked, it takes the mark";
+
+    ComponentRecord record = *document.component(first);
+    record.checked = vocabulary::yes;
+    ASSERT_TRUE(document.setComponent(record));
+    EXPECT_TRUE(isChecked(first));
+    EXPECT_FALSE(isChecked(second));
+    EXPECT_FALSE(isChecked(deleted));
+
+    // A check box is no member of the group.
+    ComponentRecord box = document.freshComponent(K::CheckBox);
+    box.checked = vocabulary::yes;
+    document.addComponent(std::move(box));
+    EXPECT_TRUE(isChecked(first));
+}
