@@ -16,10 +16,10 @@ void BM_ShowEntry(benchmark::State& state)
     const std::optional<ComponentKind> kind = entryKind(state.range(0));
     MemoryPage page(static_cast<int>(state.range(1)), kind);
     page.show(kind);
-    PropertyPage sheet{page.document, page.host, page.host, page.host, std::nullopt};
-    const std::int32_t entry = page.surface.entry();
+    SheetContext sheet{page.document, page.host, page.host, page.host, std::nullopt, {}, {}};
+    const Selection selection = page.surface.selection();
     for (auto _ : state)
-        showEntry(sheet, entry);
+        showSelection(sheet, selection);
     setComponentCounters(state, state.range(1));
     state.SetLabel(entryTitle(kind));
 }
@@ -65,7 +65,7 @@ void BM_DragPass(benchmark::State& state)
     const Rect r = page.document.component(page.last)->bounds;
     Point pointer = page.screenOf(page.last, {r.width - 2, r.height - 2});
     page.host.pressAt(pointer);
-    if (page.surface.drag().what != DragState::What::Component)
+    if (page.surface.drag().what != DragState::What::Components)
         state.SkipWithError("no drag started");
     int step = 0;
     for (auto _ : state) {

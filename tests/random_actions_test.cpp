@@ -375,6 +375,13 @@ private:
         return path;
     }
 
+    static bool overlaps(Rect a, Rect b)
+    {
+        return std::int64_t{a.left} < std::int64_t{b.left} + b.width &&
+               std::int64_t{b.left} < std::int64_t{a.left} + a.width &&
+               std::int64_t{a.top} < std::int64_t{b.top} + b.height && std::int64_t{b.top} < std::int64_t{a.top} + a.height;
+    }
+
     // The focus goes to the side of the page the user works on next: no
     // design control keeps it.
     void focusLeavesTheDesign() { host().focusShapeBox(); }
@@ -391,13 +398,18 @@ private:
         const std::int32_t entryBefore = surface().entry();
         const ComponentRecord* pressed =
             hit.place == Place::Control ? surface().liveComponent(hit.number) : nullptr;
+        // A press inside a member of a larger selection makes it current at once.
+        const bool inSelection = pressed && surface().selection().size() > 1 &&
+                                 surface().selection().contains(pressed->number) &&
+                                 dragEdgesFor(bandsAt({pressed->bounds.width, pressed->bounds.height},
+                                                      hit.local)).move;
         const ComponentKind pressedKind = pressed ? pressed->kind : ComponentKind::Label;
 
         host().pressAt(p);
         const DragState drag = surface().drag();
-        if (pressed && drag.what != DragState::What::Component)
+        if (pressed && drag.what != DragState::What::Components)
             return fail("a press on a control started no drag of it");
-        if (drag.what == DragState::What::Component && drag.number != hit.number)
+        if (drag.what == DragState::What::Components && drag.number != hit.number)
             return fail("a press dragged a component not under the pointer");
         const bool frameEdge = hit.place == Place::WindowFrame && (hit.rightEdge || hit.bottomEdge);
         if ((drag.what == DragState::What::Window) != frameEdge)
@@ -421,12 +433,27 @@ private:
         if (pressed) {
             const bool byPress = pressedKind == ComponentKind::Label || pressedKind == ComponentKind::EditBox;
             const bool clicked = released.place == Place::Control && released.number == pressed->number;
-            const std::int32_t expected = byPress || clicked ? pressed->number : entryBefore;
+            const std::int32_t expected = byPress || clicked || inSelection ? pressed->number : entryBefore;
             if (surface().liveComponent(pressed->number) && surface().entry() != expected)
                 fail("the pressed control's entry is not current as it should be");
         } else if (hit.place == Place::DesignClient && tool != 0) {
             checkPlaced(*kindFromToolIndex(tool), hit.local, created);
-        } else if (hit.place == Place::DesignClient || hit.place == Place::ShapeBox) {
+        } else if (hit.place == Place::DesignClient) {
+            // A drag from a free spot selects what its band touched; the
+            // press alone, or a band that touched nothing, the window.
+            const Point end{hit.local.x + last.x - p.x, hit.local.y + last.y - p.y};
+            const Rect band{std::min(hit.local.x, end.x), std::min(hit.local.y, end.y), std::abs(end.x - hit.local.x),
+                            std::abs(end.y - hit.local.y)};
+            const bool drawn = std::abs(end.x - hit.local.x) >= PointerTool::bandThreshold ||
+                               std::abs(end.y - hit.local.y) >= PointerTool::bandThreshold;
+            std::vector<std::int32_t> touched;
+            for (const ComponentRecord& record : document().components())
+                if (drawn && !record.deleted && overlaps(band, record.bounds))
+                    touched.push_back(record.number);
+            if (touched.empty() ? surface().entry() != 0 || !host().shapeBoxHasFocus()
+                                : surface().selection().numbers != touched || surface().entry() != touched.back())
+                fail("a press beside the controls did not select the window or what its band touched");
+        } else if (hit.place == Place::ShapeBox) {
             if (surface().entry() != 0 || !host().shapeBoxHasFocus())
                 fail("a press beside the controls did not select the window");
         }
@@ -439,7 +466,7 @@ private:
         if (document().createdCount() != createdBefore + 1)
             return fail("a press with a tool on a free spot placed nothing");
         const ComponentRecord& made = *document().component(document().createdCount());
-        const Size size = templateSize(kind);
+        const Size size = freshSize(kind);
         if (made.kind != kind || made.bounds != Rect{local.x, local.y, size.width, size.height} || made.deleted)
             return fail("the new widget is not what and where it was placed");
         if (surface().tool() != 0)
@@ -471,14 +498,14 @@ private:
                 fail("the window's client area does not follow its frame");
             return;
         }
-        if (drag.what != DragState::What::Component)
+        if (drag.what != DragState::What::Components)
             return;
         const ComponentRecord* held = surface().liveComponent(drag.number);
         if (!held)
             return fail("the dragged component is gone");
         const Rect now = held->bounds;
         const Rect& from = drag.start;
-        if (surface().entry() == drag.number &&
+        if (surface().entry() == drag.number && surface().selection().size() <= 1 &&
             (bench_.value("左边") != std::to_string(now.left) || bench_.value("宽度") != std::to_string(now.width)))
             return fail("the sheet does not follow the drag");
         const bool atLimit = std::abs(now.left) >= largestDesignExtent || std::abs(now.top) >= largestDesignExtent ||
@@ -486,8 +513,13 @@ private:
         if (atLimit)
             return;
         if (drag.edges.move) {
-            if (now != Rect{from.left + dx, from.top + dy, from.width, from.height})
-                fail("a moved component does not follow the pointer");
+            // The pressed one and the rest of its selection move together.
+            for (const DragState::Moved& moved : drag.moved) {
+                const ComponentRecord* record = surface().liveComponent(moved.number);
+                const Rect r = moved.start;
+                if (record && record->bounds != clampedBounds({r.left + dx, r.top + dy, r.width, r.height}))
+                    return fail("a moved component does not follow the pointer");
+            }
             return;
         }
         // A held edge follows the pointer wherever that leaves its side at
@@ -626,6 +658,20 @@ private:
             return fail("moving to the row showed the hint " + host().statusText());
 
         const std::int32_t entry = surface().entry();
+        if (surface().selection().size() > 1) {
+            // Several: the row, which is no name, is set on each of them; a
+            // place or size they then all share. (A choice may be kept as
+            // typed by one kind and normalised by another.)
+            const std::string shown = host().cell(row, 1);
+            host().setCell(row, 1, typed);
+            surface().commitSheetEdit();
+            const bool geometry = label == "顶边" || label == "左边" || label == "宽度" || label == "高度";
+            if (geometry && typed != shown && host().cell(row, 1).empty())
+                fail("a place or size committed for several shows no common value");
+            if (host().statusText() != defaultHint)
+                fail("the status after an edit of several is " + host().statusText());
+            return;
+        }
         const std::string previousName = host().cell(1, 1);
         host().setCell(row, 1, typed);
         const std::string typedName = host().cell(1, 1);
@@ -650,9 +696,14 @@ private:
         focusLeavesTheDesign();
         bench_.tick(row, ticked);
         const std::int32_t entry = surface().entry();
-        const EventFlags& flags = entry == 0 ? document().window().events : document().component(entry)->events;
-        if (flags.ticked(row) != (ticked && !(entry == 0 && row == 0)))
-            fail("the tick did not reach the entry's flag");
+        if (entry != 0) {
+            for (std::int32_t number : surface().selection().numbers)
+                if (document().component(number)->events.ticked(row) != ticked)
+                    return fail("the tick did not reach every selected component's flag");
+            return;
+        }
+        if (document().window().events.ticked(row) != (ticked && row != 0))
+            fail("the tick did not reach the window's flag");
     }
 
     void pressKey()
@@ -677,11 +728,11 @@ private:
         const bool deleteKey = random_.chance(0.4);
         const bool chord = random_.chance(0.2);
         const bool editing = random_.chance(0.15);
-        const int state = random_.pick(std::array<int, 5>{deviceState::pressed, deviceState::pressed,
-                                                           deviceState::pressed, deviceState::held,
-                                                           deviceState::released});
+        const KeyState state = random_.pick(std::array<KeyState, 5>{KeyState::Pressed, KeyState::Pressed,
+                                                                     KeyState::Pressed, KeyState::Held,
+                                                                     KeyState::Released});
         note(std::string(deleteKey ? "Delete" : "a key") + (chord ? " in a chord" : "") +
-             (editing ? " in a cell editor" : "") + " state " + std::to_string(state));
+             (editing ? " in a cell editor" : "") + " state " + std::to_string(static_cast<int>(state)));
         if (editing) {
             focusLeavesTheDesign();
             host().editingText = true;
@@ -693,18 +744,25 @@ private:
             focusedControl ? surface().liveComponent(host().at(focusedControl).tag) : nullptr;
         const std::int32_t widget = focused && focused->kind != ComponentKind::Label ? focused->number : 0;
         const std::int32_t deletedBefore = document().deletedCount();
+        const Selection selected = surface().selection();
 
-        host().pressKey(deleteKey ? deviceKey::deleteKey : 0, chord, state);
+        host().pressKey(deleteKey ? MemoryHost::Key::Delete : MemoryHost::Key::Other, chord, state);
         host().editingText = false;
 
-        const bool labelGoes = label != 0 && deleteKey && !editing;
-        const bool widgetGoes = widget != 0 && !chord && state != deviceState::released;
+        // Several selected: the Delete key deletes them all; one: the current
+        // label. A key on a focused widget deletes it either way.
+        const bool severalGo = selected.size() > 1 && deleteKey && !editing && !chord;
+        const bool labelGoes = selected.size() <= 1 && label != 0 && deleteKey && !editing;
+        const bool widgetGoes = widget != 0 && !chord && state != KeyState::Released;
         if (label != 0 && chord && deleteKey)
             return;  // Ctrl+Delete and the current label: either way is consistent
-        if (document().deletedCount() != deletedBefore + (labelGoes ? 1 : 0) + (widgetGoes && widget != label ? 1 : 0))
+        const std::int32_t expected = severalGo ? static_cast<std::int32_t>(selected.size()) +
+                                                      (widgetGoes && !selected.contains(widget) ? 1 : 0)
+                                                : (labelGoes ? 1 : 0) + (widgetGoes && widget != label ? 1 : 0);
+        if (document().deletedCount() != deletedBefore + expected)
             return fail("the key deleted " + std::to_string(document().deletedCount() - deletedBefore) +
                         " components");
-        if ((labelGoes || widgetGoes) && (surface().entry() != 0 || !host().shapeBoxHasFocus()))
+        if ((severalGo || labelGoes || widgetGoes) && (surface().entry() != 0 || !host().shapeBoxHasFocus()))
             fail("after a deletion the window is not current with the focus on the grey frame");
     }
 

@@ -361,7 +361,7 @@ TEST_F(RadioGroup, DeletedRadiosBelongToTheGroup)
 {
     check(radios[0], "真");
     bench.clickOn(radios[0]);
-    bench.host.pressKey(0);
+    bench.host.pressKey(MemoryHost::Key::Other);
     ASSERT_TRUE(bench.record(radios[0]).deleted);
     check(radios[1], "真");
     EXPECT_EQ(stored(), (std::vector<std::string>{"假", "真", "假"}));

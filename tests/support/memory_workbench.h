@@ -118,7 +118,7 @@ struct MemoryWorkbench {
     // Clicks a row's check box in the event list.
     void tick(int eventRow, bool ticked)
     {
-        host.setRowTicked(eventRow, ticked);
+        host.setRowTick(eventRow, ticked ? Tick::Ticked : Tick::Unticked);
         surface.eventRowChanged(eventRow, ticked);
     }
 

@@ -140,7 +140,7 @@ public:
             const std::int32_t number = anyLive(bench);
             if (number > 0) {
                 bench.clickOn(number);
-                bench.host.pressKey(below(2) ? deviceKey::deleteKey : 0);
+                bench.host.pressKey(below(2) ? MemoryHost::Key::Delete : MemoryHost::Key::Other);
             }
             return;
         }

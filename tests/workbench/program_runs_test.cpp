@@ -284,7 +284,8 @@ TEST_F(RunFromTheTool, AnUnusableNameRunsNothingAndSaysWhich)
     rename(0, "启动窗口");
     rename(1, "1按钮");
     rename(2, "按钮2");
-    window->surface().deleteComponent(1);
+    const std::int32_t deleted[] = {1};
+    window->surface().deleteComponents(deleted);
     ASSERT_TRUE(first->isHidden());
     QTest::mouseClick(runButton(), Qt::LeftButton);
     EXPECT_TRUE(windowShows(QStringLiteral("Quillform_DesignWindow")));
