@@ -330,7 +330,7 @@ TEST(Nudged, MovesAndResizesWithAndWithoutSnapping)
          grid, {{0, 0, 22, 20}, {0, 0, 34, 20}}},
         {"a full step of 100", {{0, 0, 100, 100}}, 0, D::Down, resize, {.on = true, .spacing = 100},
          {{0, 0, 100, 200}}},
-        {"a short side grows but never shrinks", {{0, 0, 10, 10}}, 0, D::Right, resize, off, {{0, 0, 11, 10}}},
+        {"a short side grows", {{0, 0, 10, 10}}, 0, D::Right, resize, off, {{0, 0, 11, 10}}},
         {"a short side never shrinks", {{0, 0, 10, 10}}, 0, D::Left, resize, off, {{0, 0, 10, 10}}},
         {"the largest side", {{0, 0, 32767, 20}}, 0, D::Right, resize, off, {{0, 0, 32767, 20}}},
         {"snapping without a current one", two, 2, D::Right, move, grid, two},
