@@ -6,6 +6,7 @@
 #include "properties/property_edits.h"
 #include "properties/property_sheet.h"
 #include "surface/design_actions.h"
+#include "surface/edit_command_runs.h"
 
 #include <vector>
 
@@ -212,11 +213,49 @@ void DesignSurface::deleteComponents(std::span<const std::int32_t> numbers)
     ::deleteComponents(context_, numbers);
 }
 
+bool DesignSurface::canRun(EditCommand command) const
+{
+    return !grabbed_ && canRunCommand(context_, host_.clipboard, command);
+}
+
+bool DesignSurface::isChecked(EditCommand command) const
+{
+    return (command == EditCommand::ShowGrid && grid_.shown) || (command == EditCommand::SnapToGrid && grid_.snap);
+}
+
+void DesignSurface::run(EditCommand command, bool fromContextMenu)
+{
+    if (grabbed_)
+        return;
+    GridSettings grid = grid_;
+    switch (command) {
+    case EditCommand::ShowGrid:
+        grid.shown = !grid.shown;
+        break;
+    case EditCommand::SnapToGrid:
+        grid.snap = !grid.snap;
+        break;
+    case EditCommand::GridSpacing:
+        return;  // the spacing is asked for by the shell, then set
+    default: {
+        const Action action(*this, std::string(rowOf(command).text));
+        runCommand(context_, host_.clipboard, host_.status, command,
+                   fromContextMenu ? contextMenuPoint_ : std::nullopt);
+        return;
+    }
+    }
+    setGrid(grid);
+}
+
 void DesignSurface::setGrid(GridSettings grid)
 {
-    grid.spacing = GridSettings::clampedSpacing(grid.spacing);
+    grid.spacing = clampedGridSpacing(grid.spacing);
+    if (grid == grid_)
+        return;
     grid_ = grid;
     host_.controls.showGrid(grid_.shown ? grid_.spacing : 0);
+    if (onGridChanged)
+        onGridChanged(grid_);
 }
 
 // --- the one input path -------------------------------------------------------------

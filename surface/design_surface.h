@@ -5,6 +5,7 @@
 #include "properties/entry_list.h"
 #include "properties/sheet_context.h"
 #include "surface/control_projection.h"
+#include "surface/edit_commands.h"
 #include "surface/grid_settings.h"
 #include "surface/selection_model.h"
 #include "surface/surface_tools.h"
@@ -73,6 +74,15 @@ public:
     std::int32_t placeWidget(ComponentKind kind, Point client);
     // Deletes components as the Delete key does, as one step.
     void deleteComponents(std::span<const std::int32_t> numbers);
+
+    // The edit commands: whether one can act now, whether a grid entry is
+    // ticked, and running one, one step. A paste from the context menu goes
+    // where the menu was asked for; from the keys, beside the originals.
+    bool canRun(EditCommand command) const;
+    bool isChecked(EditCommand command) const;
+    void run(EditCommand command, bool fromContextMenu = false);
+    // Told when the grid's preferences change, to keep them.
+    std::function<void(const GridSettings&)> onGridChanged;
 
     // The one refresh: the selector's current item, the bordered label, the
     // sheet, the event list and the selection's marks follow the selection.

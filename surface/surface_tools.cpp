@@ -2,6 +2,7 @@
 
 #include "document/component_kind.h"
 #include "surface/design_actions.h"
+#include "surface/grid_snap.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -215,6 +216,13 @@ void PointerTool::dragTo(Point pointer)
 
 void PointerTool::moveComponents(int dx, int dy)
 {
+    // With the grid the pressed component's corner lands on it, and the
+    // others keep their places beside it.
+    if (context_.grid.snap) {
+        const Point offset = snappedMoveOffset(drag_.start, dx, dy, context_.grid.spacing);
+        dx = offset.x;
+        dy = offset.y;
+    }
     for (const DragState::Moved& moved : drag_.moved) {
         const ComponentRecord* held = context_.live(moved.number);
         if (!held)
@@ -232,7 +240,9 @@ void PointerTool::resizeComponent(int dx, int dy)
     const ComponentRecord* held = context_.live(drag_.number);
     if (!held)
         return;
-    drag_.last = draggedBounds(drag_.edges, drag_.start, drag_.last, dx, dy);
+    drag_.last = context_.grid.snap
+                     ? snappedDraggedBounds(drag_.edges, drag_.start, drag_.last, dx, dy, context_.grid.spacing)
+                     : draggedBounds(drag_.edges, drag_.start, drag_.last, dx, dy);
     ComponentRecord record = *held;
     record.bounds = drag_.last;
     if (record.bounds != held->bounds)
@@ -299,7 +309,8 @@ void PlacingTool::press(const PointerReport& report)
     if (passedOn_)
         pointer_.press(report);
     else
-        placeComponent(context_, kind_, report.hit.local);
+        placeComponent(context_, kind_,
+                       context_.grid.snap ? snappedPoint(report.hit.local, context_.grid.spacing) : report.hit.local);
 }
 
 void PlacingTool::release(const PointerReport& report)
