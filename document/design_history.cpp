@@ -74,6 +74,7 @@ void DesignHistory::endStep(ViewState after)
     steps_.push_back(std::move(open_));
     done_ = steps_.size();
     open_ = {};
+    lastStepOpen_ = true;
     notify();
 }
 
@@ -81,7 +82,7 @@ void DesignHistory::endStep(ViewState after)
 // before the last step and takes its value after this one.
 bool DesignHistory::mergeIntoLast()
 {
-    if (open_.mergeKey.empty() || done_ == 0 || done_ != steps_.size() || clean_ == done_)
+    if (open_.mergeKey.empty() || !lastStepOpen_ || done_ == 0 || done_ != steps_.size() || clean_ == done_)
         return false;
     Step& last = steps_.back();
     if (last.mergeKey != open_.mergeKey)
@@ -111,6 +112,7 @@ std::optional<ViewState> DesignHistory::undo()
     if (!canUndo() || inStep())
         return std::nullopt;
     const Step& step = steps_[--done_];
+    lastStepOpen_ = false;
     applying_ = true;
     if (step.window)
         document_.setWindow(step.window->before);
@@ -126,6 +128,7 @@ std::optional<ViewState> DesignHistory::redo()
     if (!canRedo() || inStep())
         return std::nullopt;
     const Step& step = steps_[done_++];
+    lastStepOpen_ = false;
     applying_ = true;
     for (const ComponentChange& change : step.components)
         document_.setComponent(change.after);
@@ -150,6 +153,7 @@ void DesignHistory::setCleanUnreachable()
 
 void DesignHistory::clear()
 {
+    lastStepOpen_ = false;
     steps_.clear();
     done_ = 0;
     clean_ = 0;

@@ -124,4 +124,6 @@ private:
     std::unordered_map<std::int32_t, std::size_t> openIndex_;  // number -> open_.components index
     bool applying_ = false;
     int unrecorded_ = 0;
+    // The last step was made just now: nothing undone, redone or saved since.
+    bool lastStepOpen_ = false;
 };

@@ -4,7 +4,11 @@
 // random paths on controls, their border bands and the design window's
 // frame, typing any text into any sheet row, ticking events, keys with and
 // without modifiers, choosing entries and tools, hovering, a new design now
-// and then (during a drag too), and undo and redo at random among them.
+// and then (during a drag too), selecting several with Ctrl, Shift and the
+// rubber band, the edit commands from their keys and the context menu (copy,
+// cut, paste of any text, duplicate, delete, select all, lining up, nudges),
+// the grid and its snapping, saving and opening again, and undo and redo at
+// random among them.
 //
 // After every action the design and every view of it agree, and the undo
 // history agrees with a model of it: an action that changed the design made
@@ -26,10 +30,14 @@
 
 #include "codegen/generate_program.h"
 
+#include "document/design_file_reader.h"
+#include "document/design_file_writer.h"
 #include "document/names.h"
 #include "document/status_texts.h"
 #include "properties/property_edits.h"
 #include "surface/drag_geometry.h"
+#include "surface/edit_commands.h"
+#include "surface/grid_snap.h"
 
 #include <gtest/gtest.h>
 
@@ -156,26 +164,34 @@ private:
     {
         beginAction();
         const int roll = random_.between(0, 99);
-        if (roll < 14)
+        if (roll < 12)
             place();
-        else if (roll < 18)
+        else if (roll < 15)
             pressAnywhere();
-        else if (roll < 36)
+        else if (roll < 28)
             pressControl();
-        else if (roll < 40)
+        else if (roll < 32)
+            pressWithModifiers();
+        else if (roll < 35)
             resizeByTheFrame();
-        else if (roll < 56)
+        else if (roll < 46)
             editSheet();
-        else if (roll < 62)
+        else if (roll < 51)
             tick();
-        else if (roll < 71)
+        else if (roll < 58)
             pressKey();
-        else if (roll < 75)
+        else if (roll < 61)
             chooseEntry();
-        else if (roll < 77)
+        else if (roll < 63)
             chooseTool();
-        else if (roll < 81)
+        else if (roll < 66)
             random_.chance(0.02) ? replaceDesign() : hover();
+        else if (roll < 78)
+            editCommand();
+        else if (roll < 80)
+            changeGrid();
+        else if (roll < 81)
+            saveAndOpenAgain();
         else if (roll < 91)
             return undo();
         else
@@ -187,19 +203,28 @@ private:
     {
         before_ = snapshot();
         undoable_ = history().undoCount();
+        joinsLastStep_ = false;
+        nudgedNow_ = false;
     }
 
-    // The action changed the design in exactly one new step, or not at all.
+    // The action changed the design in exactly one new step, or not at all;
+    // a nudge like the one before it joins that one's step.
     void endAction()
     {
         if (!fault_.empty())
             return;
         checkInvariants();
         const DesignSnapshot after = snapshot();
+        const bool joined = joinsLastStep_ && done_ == steps_.size() && done_ > 0 &&
+                            history().undoCount() == undoable_ && !history().canRedo();
         if (history().undoCount() == undoable_ + 1 && !history().canRedo()) {
             steps_.resize(done_);
             steps_.push_back({before_, after, log_.empty() ? std::string() : log_.back()});
             ++done_;
+            if (!nudgedNow_)
+                lastNudge_.reset();
+        } else if (joined && !snapshotDifference({before_.components, before_.window, after.view}, after).empty()) {
+            steps_.back().after = after;
         } else if (history().undoCount() != undoable_) {
             fail("the action made " + std::to_string(history().undoCount()) + " undoable steps of " +
                  std::to_string(undoable_));
@@ -235,6 +260,7 @@ private:
             return;
         }
         ++undos_;
+        lastNudge_.reset();
         if (done_ == 0)
             return fail("undo did something with no step to undo");
         --done_;
@@ -255,6 +281,7 @@ private:
             return;
         }
         ++redos_;
+        lastNudge_.reset();
         if (done_ == steps_.size())
             return fail("redo did something with no step to redo");
         ++done_;
@@ -467,6 +494,8 @@ private:
             return fail("a press with a tool on a free spot placed nothing");
         const ComponentRecord& made = *document().component(document().createdCount());
         const Size size = freshSize(kind);
+        if (surface().grid().snap)
+            local = snappedPoint(local, surface().grid().spacing);
         if (made.kind != kind || made.bounds != Rect{local.x, local.y, size.width, size.height} || made.deleted)
             return fail("the new widget is not what and where it was placed");
         if (surface().tool() != 0)
@@ -513,15 +542,21 @@ private:
         if (atLimit)
             return;
         if (drag.edges.move) {
-            // The pressed one and the rest of its selection move together.
+            // The pressed one and the rest of its selection move together;
+            // with the grid, by the offset that puts the pressed one on it.
+            const Point offset =
+                surface().grid().snap ? snappedMoveOffset(drag.start, dx, dy, surface().grid().spacing) : Point{dx, dy};
             for (const DragState::Moved& moved : drag.moved) {
                 const ComponentRecord* record = surface().liveComponent(moved.number);
                 const Rect r = moved.start;
-                if (record && record->bounds != clampedBounds({r.left + dx, r.top + dy, r.width, r.height}))
+                if (record &&
+                    record->bounds != clampedBounds({r.left + offset.x, r.top + offset.y, r.width, r.height}))
                     return fail("a moved component does not follow the pointer");
             }
             return;
         }
+        if (surface().grid().snap)
+            return;  // the snapped edges: the geometry's own tables
         // A held edge follows the pointer wherever that leaves its side at
         // least 20 long; elsewhere the side keeps a length of at least 20, or
         // its length from the press.
@@ -804,6 +839,7 @@ private:
         });
         steps_.clear();
         done_ = 0;
+        lastNudge_.reset();
         beginAction();
         baseDesign_ = liveDesignDump(document());
         baseSelector_ = selectorTexts();
@@ -815,6 +851,131 @@ private:
             host().hold();
             host().releaseAt({held->x + 60, held->y + 30});
         }
+    }
+
+    // --- several at once ----------------------------------------------------------
+
+    // A click with Ctrl takes a component in or out, with Shift puts it in.
+    void pressWithModifiers()
+    {
+        const std::vector<std::int32_t> live = liveNumbers();
+        if (live.empty())
+            return place();
+        const std::int32_t number = live[static_cast<std::size_t>(random_.between(0, static_cast<int>(live.size()) - 1))];
+        const std::optional<Point> p = controlPoint(number);
+        if (!p)
+            return;
+        const Modifiers modifiers = random_.chance(0.6) ? Modifiers{.ctrl = true} : Modifiers{.shift = true};
+        note(std::string(modifiers.ctrl ? "ctrl" : "shift") + "+click component " + std::to_string(number));
+        const bool was = surface().selection().contains(number);
+        host().pressAt(*p, modifiers);
+        host().releaseAt(*p, modifiers);
+        const bool is = surface().selection().contains(number);
+        if (modifiers.ctrl ? is == was : !is)
+            fail("a click with Ctrl or Shift did not take the component in or out as it should");
+        if (is && surface().entry() != number)
+            fail("a component put in the selection is not the current one");
+    }
+
+    // One of the edit commands, by its key or from the context menu; the
+    // clipboard now and then holds text of another program.
+    void editCommand()
+    {
+        static constexpr std::array<EditCommand, 24> commands = {
+            EditCommand::Cut,        EditCommand::Copy,        EditCommand::Paste,
+            EditCommand::Paste,      EditCommand::Duplicate,   EditCommand::Delete,
+            EditCommand::SelectAll,  EditCommand::SelectAll,   EditCommand::AlignLefts,
+            EditCommand::AlignRights, EditCommand::AlignTops,  EditCommand::AlignBottoms,
+            EditCommand::AlignHorizontalCentres, EditCommand::AlignVerticalCentres, EditCommand::SameWidth,
+            EditCommand::SameHeight, EditCommand::DistributeHorizontally, EditCommand::DistributeVertically,
+            EditCommand::MoveLeft,   EditCommand::MoveRight,   EditCommand::MoveDown,
+            EditCommand::Widen,      EditCommand::Narrow,      EditCommand::Heighten};
+        const EditCommand command = random_.pick(commands);
+        if (command == EditCommand::Paste && random_.chance(0.15))
+            host().clipboard = random_.chance(0.5) ? random_.text(30) : "{\"format\": 1, \"components\": [}";
+        const bool fromMenu = random_.chance(0.25);
+        const std::int32_t created = document().createdCount();
+        const std::string clipboard = host().clipboard;
+        const std::size_t selected = surface().selection().size();
+        if (fromMenu) {
+            const Point p = designPoint();
+            note(std::string("menu at ") + at(p) + ": " + std::string(rowOf(command).text));
+            host().rightPressAt(p);
+            if (host().hitAt(p).place != Place::Control && host().hitAt(p).place != Place::DesignClient)
+                return;
+            beginAction();  // the right press selected, which is no step
+        } else {
+            note(std::string("key ") + std::string(rowOf(command).shortcut));
+        }
+        const bool could = surface().canRun(command);
+        const std::vector<std::int32_t> before = surface().selection().numbers;
+        const std::size_t undoable = history().undoCount();
+        const bool sameNudge = lastNudge_ == command && lastNudgeSelection_ == before && done_ == steps_.size();
+        surface().run(command, fromMenu);
+        switch (command) {
+        case EditCommand::Copy:
+            if (could && host().clipboard == clipboard && selected > 0 && !before.empty())
+                fail("copy put nothing on the clipboard");
+            break;
+        case EditCommand::Paste:
+        case EditCommand::Duplicate: {
+            const std::int32_t added = document().createdCount() - created;
+            if (added > 0 && (surface().selection().size() != static_cast<std::size_t>(added) ||
+                              surface().entry() != document().createdCount()))
+                fail("what was pasted is not what is selected");
+            if (added > 0 && history().undoCount() != undoable + 1)
+                fail("a paste made no step of its own");
+            break;
+        }
+        case EditCommand::MoveLeft:
+        case EditCommand::MoveRight:
+        case EditCommand::MoveDown:
+        case EditCommand::Widen:
+        case EditCommand::Narrow:
+        case EditCommand::Heighten:
+            joinsLastStep_ = sameNudge;
+            nudgedNow_ = true;
+            lastNudge_ = command;
+            lastNudgeSelection_ = surface().selection().numbers;
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The grid shown or not, snapping or not, another spacing: preferences,
+    // no step.
+    void changeGrid()
+    {
+        GridSettings grid = surface().grid();
+        switch (random_.between(0, 2)) {
+        case 0:
+            grid.shown = !grid.shown;
+            break;
+        case 1:
+            grid.snap = !grid.snap;
+            break;
+        default:
+            grid.spacing = random_.between(-5, 120);
+            break;
+        }
+        note(std::string("grid ") + (grid.shown ? "shown" : "hidden") + (grid.snap ? " snapping" : "") + " spacing " +
+             std::to_string(grid.spacing));
+        surface().setGrid(grid);
+        if (surface().grid().spacing < smallestGridSpacing || surface().grid().spacing > largestGridSpacing)
+            fail("the grid's spacing is outside 2 to 100");
+    }
+
+    // Saved and opened again, the design gives the same program.
+    void saveAndOpenAgain()
+    {
+        note("save and open again");
+        const std::string text = designFileText(document());
+        DesignDocument opened;
+        if (const std::string error = readDesignFile(text, opened); !error.empty())
+            return fail("the saved design does not open: " + error);
+        if (generateProgram(opened) != generateProgram(document()))
+            fail("the design opened again gives another program");
     }
 
     void chooseTool()
@@ -843,6 +1004,12 @@ private:
     std::size_t done_ = 0;  // steps_[0 .. done_) are applied
     DesignSnapshot before_;  // the state the current action started from
     std::size_t undoable_ = 0;
+
+    // The last action was this nudge of this selection; the next like it joins its step.
+    std::optional<EditCommand> lastNudge_;
+    std::vector<std::int32_t> lastNudgeSelection_;
+    bool joinsLastStep_ = false;
+    bool nudgedNow_ = false;
 
     int action_ = 0;
     int undos_ = 0;
