@@ -158,11 +158,10 @@ void applySheetEdits(PropertyPage& page)
         page.document.setComponent(std::move(record));
     }
 
-    // The window's name is also a parameter beside self.
     if (refused)
         page.status.setStatusText(controlCharacterNameHint);
-    else if (!isUsableName(name) || (entry == 0 && name == "self"))
-        page.status.setStatusText(unusableNameHint);
+    else if (const std::optional<NameProblem> problem = entryNameProblem(page.document, entry))
+        page.status.setStatusText(nameProblemHint(*problem));
     else
         page.status.setStatusText(defaultHint);
 }
