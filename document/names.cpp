@@ -11,8 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <functional>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -75,106 +76,161 @@ void mangle(std::string& name)
         name.insert(0, std::string("_").append(className));
 }
 
-// Something the program defines as a member of the class: an entry's name,
-// a name made of it (pieces added in order), or one of the program's own.
-struct Definition {
-    std::int32_t entry = -1;  // -1: the program's own
-    std::string_view name;    // the entry's 类名, or the program's own name
-    std::array<std::string_view, 3> added{};
+// The suffixes of variables and bars, and the program's own members, by
+// their place in a member's code.
+constexpr std::array<std::string_view, 5> variableSuffixes = {captionSuffix, contentSuffix, checkedSuffix,
+                                                              horizontalBarSuffix, verticalBarSuffix};
+constexpr std::array<std::string_view, 7> programMembers = {
+    classMembers[0], classMembers[1], classMembers[2], objectAttributes[0], objectAttributes[1], objectAttributes[2],
+    radioVariable};
+static_assert(classMembers.size() + objectAttributes.size() + 1 == programMembers.size());
 
-    bool own() const { return entry >= 0 && added[0].empty(); }
-    std::string spelled() const { return std::string(name).append(added[0]).append(added[1]).append(added[2]); }
+// Something the program defines as a member of the class: an entry's name,
+// a name made of it, or one of the program's own. The code says which:
+// 0 the name itself, then the variables' suffixes, each row's handler, each
+// row's thread method, and the program's own names.
+struct Member {
+    static constexpr std::uint16_t own = 0;
+    static constexpr std::uint16_t firstVariable = 1;
+    static constexpr std::uint16_t firstHandler = firstVariable + variableSuffixes.size();
+    static constexpr std::uint16_t firstThread = firstHandler + eventRowCount;
+    static constexpr std::uint16_t firstProgram = firstThread + eventRowCount;
+
+    std::int32_t entry = -1;  // -1: the program's own
+    std::uint16_t code = own;
+
+    static Member variable(std::int32_t entry, std::string_view suffix)
+    {
+        const auto at = std::find(variableSuffixes.begin(), variableSuffixes.end(), suffix) - variableSuffixes.begin();
+        return {entry, static_cast<std::uint16_t>(firstVariable + at)};
+    }
+    static Member program(std::string_view name)
+    {
+        const auto at = std::find(programMembers.begin(), programMembers.end(), name) - programMembers.begin();
+        return {-1, static_cast<std::uint16_t>(firstProgram + at)};
+    }
+
+    bool isOwnName() const { return entry >= 0 && code == own; }
+    std::string_view programName() const { return programMembers[code - firstProgram]; }
+
+    // What the program adds to the entry's name.
+    std::array<std::string_view, 3> added() const
+    {
+        if (entry < 0 || code == own)
+            return {};
+        if (code < firstHandler)
+            return {variableSuffixes[code - firstVariable]};
+        if (code < firstThread)
+            return {"_", eventRows[code - firstHandler].handlerSuffix};
+        return {"_", eventRows[code - firstThread].handlerSuffix, threadSuffix};
+    }
 };
+
+const std::string& entryName(const DesignDocument& document, std::int32_t entry)
+{
+    return entry == 0 ? document.window().name : document.component(entry)->name;
+}
+
+// The member as the program spells it.
+std::string spelled(const DesignDocument& document, Member member)
+{
+    if (member.entry < 0)
+        return std::string(member.programName());
+    const std::array<std::string_view, 3> added = member.added();
+    return std::string(entryName(document, member.entry)).append(added[0]).append(added[1]).append(added[2]);
+}
 
 // The members of an entry: its name first, then the names made of it, in
 // the order the program writes them.
 class Members {
 public:
     void clear() { list_.clear(); }
-    const std::vector<Definition>& list() const { return list_; }
+    const std::vector<Member>& list() const { return list_; }
 
-    void own(std::int32_t entry, std::string_view name) { list_.push_back({entry, name, {}}); }
-    void made(std::int32_t entry, std::string_view name, std::string_view suffix)
+    void own(std::int32_t entry) { list_.push_back({entry, Member::own}); }
+    void variable(std::int32_t entry, std::string_view suffix) { list_.push_back(Member::variable(entry, suffix)); }
+    void handlers(std::int32_t entry, EventFlags events)
     {
-        list_.push_back({entry, name, {suffix, {}, {}}});
-    }
-    void handlers(std::int32_t entry, std::string_view name, EventFlags events)
-    {
+        if (!events.any())
+            return;
         for (int row = 0; row < eventRowCount; ++row) {
             if (!events.ticked(row))
                 continue;
-            const EventRow& info = eventRows[static_cast<std::size_t>(row)];
-            list_.push_back({entry, name, {"_", info.handlerSuffix, {}}});
-            if (info.threaded)
-                list_.push_back({entry, name, {"_", info.handlerSuffix, threadSuffix}});
+            list_.push_back({entry, static_cast<std::uint16_t>(Member::firstHandler + row)});
+            if (eventRows[static_cast<std::size_t>(row)].threaded)
+                list_.push_back({entry, static_cast<std::uint16_t>(Member::firstThread + row)});
         }
     }
-    void program(std::string_view name) { list_.push_back({-1, name, {}}); }
+    void program(std::string_view name) { list_.push_back(Member::program(name)); }
 
 private:
-    std::vector<Definition> list_;
+    std::vector<Member> list_;
 };
 
 void windowMembers(const WindowRecord& window, Members& members)
 {
-    members.own(0, window.name);
-    members.handlers(0, window.name, window.events);
+    members.own(0);
+    members.handlers(0, window.events);
 }
 
 void componentMembers(const ComponentRecord& record, Members& members)
 {
     const std::int32_t entry = record.number;
-    const std::string_view name = record.name;
-    members.own(entry, name);
+    members.own(entry);
     switch (record.kind) {
     case ComponentKind::EditBox:
         if (!showsSeveralLines(record)) {
-            members.made(entry, name, contentSuffix);
+            members.variable(entry, contentSuffix);
         } else {
             const ScrollBarSetting bars = vocabulary::scrollBarControl(record.scrollBars);
             if (bars == ScrollBarSetting::Horizontal || bars == ScrollBarSetting::Both)
-                members.made(entry, name, horizontalBarSuffix);
+                members.variable(entry, horizontalBarSuffix);
             if (bars == ScrollBarSetting::Vertical || bars == ScrollBarSetting::Both)
-                members.made(entry, name, verticalBarSuffix);
+                members.variable(entry, verticalBarSuffix);
         }
         break;
     case ComponentKind::CheckBox:
-        members.made(entry, name, checkedSuffix);
-        members.made(entry, name, captionSuffix);
+        members.variable(entry, checkedSuffix);
+        members.variable(entry, captionSuffix);
         break;
     case ComponentKind::RadioButton:
-        members.made(entry, name, captionSuffix);
+        members.variable(entry, captionSuffix);
         members.program(radioVariable);  // the group's, shared by every radio button
         break;
     case ComponentKind::Label:
     case ComponentKind::Button:
-        members.made(entry, name, captionSuffix);
+        members.variable(entry, captionSuffix);
         break;
     }
-    members.handlers(entry, name, record.events);
+    members.handlers(entry, record.events);
 }
 
 // Every member defined so far, by the name Python gives it; the first
-// definition of a name is kept.
+// definition of a name is kept. Open addressing over one array of small
+// records that keep the name's hash and not the name: a design of 10,000
+// components has some 50,000 members, and a node and a string each would
+// cost more than the whole check. A name is made again only when its hash
+// meets another's.
 class MemberTable {
 public:
-    MemberTable() { table_.reserve(64); }
-    void reserve(std::size_t count) { table_.reserve(count); }
+    MemberTable(const DesignDocument& document, std::size_t expected)
+        : document_(document), slots_(std::bit_ceil(std::max<std::size_t>(expected * 2, 64)))
+    {
+    }
 
     // Adds the members; the first that meets one already there gives the
-    // problem. formOfName is the entry's name in Python's form.
-    std::optional<NameProblem> add(const std::vector<Definition>& members, std::string_view formOfName)
+    // problem. form is the entry's name in Python's form.
+    std::optional<NameProblem> add(const std::vector<Member>& members, std::string_view form)
     {
         std::optional<NameProblem> problem;
-        for (const Definition& member : members) {
-            std::string key = member.entry < 0 ? std::string(member.name) : std::string(formOfName);
-            key.append(member.added[0]).append(member.added[1]).append(member.added[2]);
-            mangle(key);
-            const auto [at, added] = table_.try_emplace(std::move(key), member);
-            const Definition& before = at->second;
-            const bool shared = !added && before.entry < 0 && member.entry < 0 && before.name == member.name;
-            if (!added && !shared && !problem)
-                problem = collision(before, member);
+        for (const Member& member : members) {
+            keyOf(member, form, key_);
+            const std::optional<Member> before = insert(member);
+            if (!before || problem)
+                continue;
+            const bool shared = before->entry < 0 && member.entry < 0 && before->code == member.code;
+            if (!shared)
+                problem = collision(*before, member);
         }
         return problem;
     }
@@ -182,29 +238,99 @@ public:
     void addProgramMembers(bool radioButtonShown)
     {
         Members members;
-        for (const std::string_view name : classMembers)
-            members.program(name);
-        for (const std::string_view name : objectAttributes)
-            members.program(name);
-        if (radioButtonShown)
-            members.program(radioVariable);
+        for (const std::string_view name : programMembers)
+            if (name != radioVariable || radioButtonShown)
+                members.program(name);
         add(members.list(), {});
     }
 
 private:
-    // The name at fault is the 类名 the other member equals; two names made
-    // of names (a mangled one beside one that is not) blame the later entry.
-    static NameProblem collision(const Definition& before, const Definition& later)
+    struct Slot {
+        std::size_t hash = 0;
+        Member member;
+        bool used = false;
+    };
+
+    // The member's name as Python gives it.
+    static void keyOf(Member member, std::string_view form, std::string& key)
     {
-        if (before.own() && later.own())
-            return {NameProblemKind::SameName, later.entry, std::string(later.name), std::string(before.name)};
-        if (before.own() || later.entry < 0)
-            return {NameProblemKind::ProgramName, before.entry, std::string(before.name), later.spelled()};
-        return {NameProblemKind::ProgramName, later.entry, std::string(later.name), before.spelled()};
+        const std::array<std::string_view, 3> added = member.added();
+        key.assign(member.entry < 0 ? member.programName() : form).append(added[0]).append(added[1]).append(added[2]);
+        mangle(key);
     }
 
-    std::unordered_map<std::string, Definition> table_;
+    // The member already there under key_, or none when this one is added.
+    std::optional<Member> insert(Member member)
+    {
+        const std::size_t hash = std::hash<std::string_view>{}(key_);
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = hash & mask;
+        for (; slots_[at].used; at = (at + 1) & mask)
+            if (slots_[at].hash == hash && sameKey(slots_[at].member))
+                return slots_[at].member;
+        slots_[at] = {hash, member, true};
+        if (++count_ * 2 > slots_.size())
+            grow();
+        return std::nullopt;
+    }
+
+    bool sameKey(Member stored)
+    {
+        const std::string form = stored.entry < 0 ? std::string() : pythonNameForm(entryName(document_, stored.entry));
+        keyOf(stored, form, other_);
+        return other_ == key_;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.used)
+                continue;
+            std::size_t at = slot.hash & mask;
+            while (slots_[at].used)
+                at = (at + 1) & mask;
+            slots_[at] = slot;
+        }
+    }
+
+    // The name at fault is the 类名 the other member equals; two names made
+    // of names (a mangled one beside one that is not) blame the later entry.
+    NameProblem collision(Member before, Member later) const
+    {
+        const auto nameOf = [&](Member member) { return entryName(document_, member.entry); };
+        if (before.isOwnName() && later.isOwnName())
+            return {NameProblemKind::SameName, later.entry, nameOf(later), nameOf(before)};
+        if (before.isOwnName() || later.entry < 0)
+            return {NameProblemKind::ProgramName, before.entry, nameOf(before), spelled(document_, later)};
+        return {NameProblemKind::ProgramName, later.entry, nameOf(later), spelled(document_, before)};
+    }
+
+    const DesignDocument& document_;
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+    std::string key_;
+    std::string other_;
 };
+
+// How many members the shown entries have, with the program's own.
+std::size_t memberCount(const DesignDocument& document)
+{
+    const auto handlers = [](EventFlags events) {
+        std::size_t count = 0;
+        for (int row = 0; row < eventRowCount && events.any(); ++row)
+            if (events.ticked(row))
+                count += eventRows[static_cast<std::size_t>(row)].threaded ? 2 : 1;
+        return count;
+    };
+    std::size_t count = programMembers.size() + 1 + handlers(document.window().events);
+    for (const ComponentRecord& record : document.components())
+        if (!record.deleted)
+            count += 3 + handlers(record.events);
+    return count;
+}
 
 // The window's name is the constructor's parameter beside self, where it
 // would hide a module the constructor uses.
@@ -317,8 +443,7 @@ bool hasControlCharacter(std::string_view name)
 
 std::optional<NameProblem> firstNameProblem(const DesignDocument& document)
 {
-    MemberTable table;
-    table.reserve(static_cast<std::size_t>(document.createdCount() - document.deletedCount()) * 3 + 16);
+    MemberTable table(document, memberCount(document));
     table.addProgramMembers(false);
     Members members;
 
@@ -361,8 +486,7 @@ std::optional<NameProblem> entryNameProblem(const DesignDocument& document, std:
 
     // Every other member first, their own collisions aside: they are the
     // other entries' problems.
-    MemberTable table;
-    table.reserve(static_cast<std::size_t>(document.createdCount() - document.deletedCount()) * 3 + 16);
+    MemberTable table(document, memberCount(document));
     table.addProgramMembers(showsRadioButton(document, entry));
     Members members;
     if (record && isUsableName(window.name)) {

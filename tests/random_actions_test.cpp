@@ -85,7 +85,7 @@ public:
     std::string summary() const
     {
         std::ostringstream out;
-        out << compiled_ << " programs compiled; " << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
+        out << compiled_ << " programs compiled, " << meeting_ << " with names that meet; " << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
             << steps_.size() << " steps; " << undos_ << " undos and " << redos_ << " redos in all";
         return out.str();
     }
@@ -163,7 +163,7 @@ private:
             fail("the name check found " + shortText(problem->name) + " meeting " + shortText(problem->other) +
                  ", Python no clash");
         else
-            ++compiled_;
+            ++(problem ? meeting_ : compiled_);
     }
 
     // Now and then a name that meets another: an entry's, maybe with
@@ -839,6 +839,7 @@ private:
     std::string baseProgram_;
     PythonCompiler& python_;
     int compiled_ = 0;
+    int meeting_ = 0;  // programs whose names meet, as Python found too
 
     struct Step {
         DesignSnapshot before;
