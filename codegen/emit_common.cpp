@@ -61,6 +61,6 @@ std::string_view disabledOption(const ComponentRecord& record)
 void emitClickBinding(std::string_view name, CodeText& body, EventFlags flags)
 {
     if (flags.ticked(0))
-        body.line({"self.", name, ".bind('<ButtonRelease-1>',lambda event: self.", name, "_", eventRows[0].handlerSuffix,
-                   "(),'+')"});
+        body.line({"self.", name, ".bind('<ButtonRelease-1>',lambda event: self.", name, "_",
+                   eventRows[0].handlerSuffix, "(),'+')"});
 }

@@ -62,11 +62,13 @@ void emitTextArea(std::string_view window, CodeText& body, const ComponentRecord
 
     if (horizontal) {
         body.line({"self.", name, horizontalBarSuffix, " = tk.Scrollbar(self.", window, ",orient=tk.HORIZONTAL)"});
-        writePlaceLine(body, concat({name, horizontalBarSuffix}), left, top + height - barThickness, width, barThickness);
+        writePlaceLine(body, concat({name, horizontalBarSuffix}), left, top + height - barThickness, width,
+                       barThickness);
     }
     if (vertical) {
         body.line({"self.", name, verticalBarSuffix, " = tk.Scrollbar(self.", window, ")"});
-        writePlaceLine(body, concat({name, verticalBarSuffix}), left + width - barThickness, top, barThickness, height);
+        writePlaceLine(body, concat({name, verticalBarSuffix}), left + width - barThickness, top, barThickness,
+                       height);
     }
     const std::string_view none;
     body.line({"self.", name, " = tk.Text(self.", window, vertical ? ",yscrollcommand=self." : none,

@@ -85,7 +85,8 @@ public:
     std::string summary() const
     {
         std::ostringstream out;
-        out << compiled_ << " programs compiled, " << meeting_ << " with names that meet; " << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
+        out << compiled_ << " programs compiled, " << meeting_ << " with names that meet; "
+            << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
             << steps_.size() << " steps; " << undos_ << " undos and " << redos_ << " redos in all";
         return out.str();
     }

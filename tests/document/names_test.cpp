@@ -16,8 +16,8 @@
 void PrintTo(const NameProblem& problem, std::ostream* out)
 {
     static constexpr const char* kinds[] = {"Unusable", "SameName", "ProgramName"};
-    *out << kinds[static_cast<int>(problem.kind)] << " at entry " << problem.entry << " '" << problem.name << "' meets '"
-         << problem.other << "'";
+    *out << kinds[static_cast<int>(problem.kind)] << " at entry " << problem.entry << " '" << problem.name
+         << "' meets '" << problem.other << "'";
 }
 
 namespace {
