@@ -126,7 +126,7 @@ TEST(UsableName, AsTheSystemsPythonSaysForEveryCodePoint)
     const std::string python = QUILLFORM_TK_PYTHON;
     if (python.empty() || python.ends_with("NOTFOUND"))
         GTEST_SKIP() << "no python3 with tkinter (Debian: python3-tk): Python's answers cannot be asked";
-    const std::string command = python +
+    const std::string command = "'" + python + "'" +
                                 " -c \"import sys, keyword\n"
                                 "def usable(s):\n"
                                 "    return s.isidentifier() and not keyword.iskeyword(s)\n"
