@@ -1,9 +1,10 @@
 // The design page's refresh, a finished sheet edit, picking an entry in the
 // selector, clicking a control and one drag pass, on the in-memory host, with
 // 1 to 1,000 components on the design window. Each should take the same time
-// whatever the number of components; the one exception is a radio button
-// that is the checked one, whose edits go over every radio button of the
-// design (they form one group, deleted ones included).
+// whatever the number of components, but for two: a finished sheet edit
+// checks the entry's name against every shown entry's (one hash table), and
+// a radio button that is the checked one has its edits go over every radio
+// button of the design (they form one group, deleted ones included).
 
 #include "bench/memory_page_rig.h"
 #include "properties/property_sheet.h"

@@ -218,11 +218,10 @@ void applySheetEdits(SheetContext& context)
         document.setComponent(std::move(record));
     }
 
-    // The window's name is also a parameter beside self.
     if (refused)
         context.status.setStatusText(controlCharacterNameHint);
-    else if (!isUsableName(name) || (entry == 0 && name == "self"))
-        context.status.setStatusText(unusableNameHint);
+    else if (const std::optional<NameProblem> problem = entryNameProblem(document, entry))
+        context.status.setStatusText(nameProblemHint(*problem));
     else
         context.status.setStatusText(defaultHint);
 }

@@ -23,5 +23,3 @@ std::int32_t lenientNumber(std::string_view text);
 
 // The hint of a row label; empty for rows without one.
 std::string_view propertyHint(std::string_view rowLabel);
-
-inline constexpr std::string_view controlCharacterNameHint = " 注意：类名不能含有换行符或控制字符,已保留原来的类名";

@@ -93,7 +93,8 @@ public:
     std::string summary() const
     {
         std::ostringstream out;
-        out << compiled_ << " programs compiled; " << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
+        out << compiled_ << " programs compiled, " << meeting_ << " with names that meet; "
+            << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
             << steps_.size() << " steps; " << undos_ << " undos and " << redos_ << " redos in all";
         return out.str();
     }
@@ -146,16 +147,74 @@ private:
         return live;
     }
 
-    // A program whose names are all usable must compile.
+    bool holdsUnusableName() const
+    {
+        if (!isUsableName(document().window().name))
+            return true;
+        for (const ComponentRecord& record : document().components())
+            if (!record.deleted && !isUsableName(record.name))
+                return true;
+        return false;
+    }
+
+    // A program whose names are all usable must compile, and Python finds a
+    // clash among the members of its class exactly when the name check
+    // found one.
     void compileProgram()
     {
-        if (firstUnusableName(document()))
+        if (holdsUnusableName())
             return;
+        const std::optional<NameProblem> problem = firstNameProblem(document());
         const std::string verdict = python_.compile(generateProgram(document()));
-        if (verdict != "ok")
-            fail("the program does not compile: " + verdict);
+        if (!problem && verdict != "ok")
+            fail("the program does not compile or its members clash: " + verdict);
+        else if (problem && verdict == "ok")
+            fail("the name check found " + shortText(problem->name) + " meeting " + shortText(problem->other) +
+                 ", Python no clash");
         else
-            ++compiled_;
+            ++(problem ? meeting_ : compiled_);
+    }
+
+    // Now and then a name that meets another: an entry's, maybe with
+    // full-width letters and digits or mangled, a name made of one, or one
+    // of the program's own.
+    std::string meetingName()
+    {
+        std::vector<std::string_view> names = {document().window().name};
+        for (const ComponentRecord& record : document().components())
+            if (!record.deleted)
+                names.push_back(record.name);
+        std::string name(names[static_cast<std::size_t>(random_.between(0, static_cast<int>(names.size()) - 1))]);
+        switch (random_.between(0, 4)) {
+        case 0:
+            return name;
+        case 1: {
+            std::string wide;
+            for (char c : name) {
+                const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                if (alphanumeric && random_.chance(0.7)) {
+                    // U+FF10 to U+FF5A, three bytes each.
+                    const auto full = static_cast<unsigned>(0xFF00 + (c - 0x20));
+                    wide += static_cast<char>(0xE0 | (full >> 12));
+                    wide += static_cast<char>(0x80 | ((full >> 6) & 0x3F));
+                    wide += static_cast<char>(0x80 | (full & 0x3F));
+                } else {
+                    wide += c;
+                }
+            }
+            return wide;
+        }
+        case 2:
+            return name + std::string(random_.pick(std::array<std::string_view, 8>{
+                              "_标题", "_内容", "_是否选中", "_滚动条_纵", "_被鼠标左键单击", "_被鼠标左键单击_线程",
+                              "_获得焦点", "_被鼠标右键按下_线程"}));
+        case 3:
+            return (random_.chance(0.5) ? "__" : "_Quillform__") + name;
+        default:
+            return std::string(random_.pick(std::array<std::string_view, 11>{
+                "信息框", "点击记录", "单选框选中变量", "__init__", "__class__", "tk", "time", "self", "ｓｅｌｆ",
+                "messagebox", "threading"}));
+        }
     }
 
     // --- one action, and the history model around it -------------------------------
@@ -658,7 +717,7 @@ private:
         if (random_.chance(0.003))
             return random_.megabyte();
         if (label == "类名")
-            return random_.name();
+            return random_.chance(0.3) ? meetingName() : random_.name();
         if (label == "顶边" || label == "左边" || label == "宽度" || label == "高度" || label == "大小" ||
             label == "字体大小")
             return random_.chance(0.85) ? random_.number() : random_.text(12);
@@ -716,11 +775,17 @@ private:
         const bool refused = hasControlCharacter(typedName);
         if (name != (refused ? previousName : typedName))
             return fail("the name is " + shortText(name));
-        const bool unusable = !isUsableName(name) || (entry == 0 && name == "self");
-        const std::string_view status =
-            refused ? controlCharacterNameHint : unusable ? unusableNameHint : defaultHint;
+        const std::optional<NameProblem> problem = entryNameProblem(document(), entry);
+        const std::string status(refused   ? controlCharacterNameHint
+                                 : problem ? nameProblemHint(*problem)
+                                           : defaultHint);
         if (host().statusText() != status)
-            fail("the status after the edit is " + host().statusText());
+            return fail("the status after the edit is " + host().statusText());
+        if (!isUsableName(name) && (!problem || problem->kind != NameProblemKind::Unusable))
+            return fail("the unusable name " + shortText(name) + " was not warned of");
+        // The entry's problem is one of the design's.
+        if (problem && !firstNameProblem(document()))
+            fail("the entry's name problem is not the design's");
     }
 
     void tick()
@@ -832,7 +897,10 @@ private:
                     allComponentKinds[static_cast<std::size_t>(random_.between(0, componentKindCount - 1))]));
                 record.bounds = {random_.between(-20, 300), random_.between(-20, 200), random_.between(0, 150),
                                  random_.between(0, 60)};
+                // What a file can hold: no name with a control character.
                 record.name = random_.name();
+                if (hasControlCharacter(record.name))
+                    record.name = "控件";
                 record.deleted = random_.chance(0.3);
                 design.setComponent(record);
             }
@@ -994,6 +1062,7 @@ private:
     std::string baseProgram_;
     PythonCompiler& python_;
     int compiled_ = 0;
+    int meeting_ = 0;  // programs whose names meet, as Python found too
 
     struct Step {
         DesignSnapshot before;
