@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/design_frame.h"
-#include "host/main_window_size.h"
 #include "host/design_host.h"
 #include "host/host_probe.h"
 #include "host/input_reports.h"
@@ -43,7 +42,6 @@ class MemoryHost final : public DesignControls,
                          public StatusRole,
                          public ToolboxRole,
                          public PointerRole,
-                         public WorkbenchRole,
                          public HostProbe {
 public:
     MemoryHost() = default;
@@ -75,7 +73,6 @@ public:
     // What a user does in the sheet: move to a row, type into a value cell.
     void setCurrentSheetRow(int row) { currentRow_ = row; }
     void setSheetWidth(int width) { sheetWidth_ = width; }
-    void setScreenSize(Size size) { screen_ = size; }
     // The design control holding the focus, null for none.
     ControlRef focusedControl() const { return focused_; }
 
@@ -118,26 +115,6 @@ public:
     void setStatusText(std::string_view text) override { status_ = text; }
     void setCurrentTool(int index) override;
     void setPointerShape(PointerShape shape) override { pointerShape_ = shape; }
-
-    // --- WorkbenchRole: kept as values, the order of the calls in startupLog --
-    Size mainWindowOuterSize() const override { return mainOuter_; }
-    void setMainWindowOuterSize(Size outer) override;
-    void loadDesignWindow() override;
-    void setToolIcons() override;
-    void setTopSplitterWidth(int width) override;
-    int selectorHeight() const override { return 25; }
-    int sheetHeight() const override { return 509; }
-    void setSideSplitterHeights(int height) override;
-    void setSizeLimits(Size minimum, Size maximum) override;
-    Size screenSize() const override { return screen_; }
-    void setUpCodeView() override;
-    void startInput() override;
-
-    std::vector<std::string> startupLog;
-    Size minimumSize;
-    Size maximumSize;
-    int topSplitterWidth = 0;
-    int sideSplitterHeight = 0;
 
     // --- HostProbe ------------------------------------------------------------
     ControlRef controlOf(std::int32_t number) const override;
@@ -205,6 +182,4 @@ private:
     std::string status_;
     int tool_ = 0;
     PointerShape pointerShape_ = PointerShape::Arrow;
-    Size screen_{1920, 1080};
-    Size mainOuter_ = mainWindowStartSize;
 };

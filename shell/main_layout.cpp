@@ -28,6 +28,11 @@ WorkbenchGeometry initialGeometry()
     return g;
 }
 
+SizeLimits sizeLimits(Size startOuter, Size screen)
+{
+    return {{startOuter.width - 550, startOuter.height - 580}, screen};
+}
+
 Size flooredOuterSize(Size outer)
 {
     return {std::max(outer.width, mainWindowFloor.width), std::max(outer.height, mainWindowFloor.height)};
