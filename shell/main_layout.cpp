@@ -1,6 +1,5 @@
 #include "shell/main_layout.h"
 
-#include "host/main_window_size.h"
 #include "properties/property_sheet.h"
 
 #include <algorithm>

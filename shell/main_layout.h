@@ -51,7 +51,9 @@ WorkbenchGeometry initialGeometry();
 
 inline constexpr Size mainWindowFloor{800, 485};
 
-// The main window's outer height once it has been built.
+// The main window's outer size as it is made, and its outer height once
+// its constructor has built it.
+inline constexpr Size mainWindowStartSize{1089, 630};
 inline constexpr int startupOuterHeight = 785;
 
 // The outer sizes the user may resize the main window between, fixed once at

@@ -2,7 +2,6 @@
 
 #include "document/design_document.h"
 #include "document/status_texts.h"
-#include "host/main_window_size.h"
 #include "host/qt_design_host.h"
 #include "shell/about_text.h"
 #include "shell/code_page.h"
