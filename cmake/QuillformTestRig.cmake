@@ -5,10 +5,10 @@
 #   quillform_add_rig_test(NAME <name> NEEDS <program>... COMMAND <command>...
 #                          [CONFIGURATIONS <config>...])
 #
-# CONFIGURATIONS, as add_test's: a soak runs only under ctest -C soak.
 # <program> is one of xvfb-run, xdotool, xclip, import, python3, python3-tk,
 # dpkg-deb, dpkg-shlibdeps, lintian, desktop-file-validate, appstreamcli,
-# update-mime-database.
+# update-mime-database. CONFIGURATIONS is add_test's: a soak runs only
+# under ctest -C soak.
 
 # Automake's "skipped" status, which ctest reads through SKIP_RETURN_CODE.
 set(QUILLFORM_SKIP_RETURN_CODE 77)

@@ -1249,6 +1249,8 @@ TEST_F(RandomActions, DISABLED_Soak)
     for (int i = 0; i < sessions && !HasFailure(); ++i) {
         if (i > 0)
             restart();
+        if (HasFatalFailure())
+            return;
         runSession(seed + static_cast<quint64>(i), actions);
         std::cout << "seed " << seed + static_cast<quint64>(i) << ": " << document.createdCount()
                   << " components created" << std::endl;
