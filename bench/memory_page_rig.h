@@ -7,7 +7,6 @@
 #include "document/component_kind.h"
 #include "host/memory_host.h"
 #include "surface/design_surface.h"
-#include "surface/startup_sequence.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,8 +41,8 @@ struct MemoryPage {
     // entry current.
     MemoryPage(int count, std::optional<ComponentKind> lastKind = std::nullopt, bool allOfLastKind = false)
     {
+        surface.start();
         host.attachInput(&surface);
-        runStartupSequence(host, surface, host.roles());
         surface.replaceDesign([&](DesignDocument& design) {
             WindowRecord window = design.window();
             window.clientSize = {columns * cell.width + 200, (count / columns + 2) * cell.height + 200};

@@ -2,11 +2,13 @@
 # them is needed to configure: a test whose program is missing is registered
 # all the same and skips at run time, naming the Debian package to install.
 #
-#   quillform_add_rig_test(NAME <name> NEEDS <program>... COMMAND <command>...)
+#   quillform_add_rig_test(NAME <name> NEEDS <program>... COMMAND <command>...
+#                          [CONFIGURATIONS <config>...])
 #
 # <program> is one of xvfb-run, xdotool, xclip, import, python3, python3-tk,
 # dpkg-deb, dpkg-shlibdeps, lintian, desktop-file-validate, appstreamcli,
-# update-mime-database.
+# update-mime-database. CONFIGURATIONS is add_test's: a soak runs only
+# under ctest -C soak.
 
 # Automake's "skipped" status, which ctest reads through SKIP_RETURN_CODE.
 set(QUILLFORM_SKIP_RETURN_CODE 77)
@@ -58,7 +60,7 @@ endif()
 set(QUILLFORM_FULL_HD_SERVER ${XVFB_RUN} -a -s "-screen 0 1920x1080x24")
 
 function(quillform_add_rig_test)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "NEEDS;COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "NEEDS;COMMAND;CONFIGURATIONS")
   set(checks)
   foreach(program IN LISTS arg_NEEDS)
     if(NOT DEFINED _rig_${program})
@@ -69,7 +71,11 @@ function(quillform_add_rig_test)
     list(GET _rig_${program} 2 package)
     list(APPEND checks "${shown}" "${${variable}}" "${package}")
   endforeach()
-  add_test(NAME ${arg_NAME}
+  set(configurations)
+  if(arg_CONFIGURATIONS)
+    set(configurations CONFIGURATIONS ${arg_CONFIGURATIONS})
+  endif()
+  add_test(NAME ${arg_NAME} ${configurations}
            COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/run_if_found.sh ${QUILLFORM_SKIP_RETURN_CODE} ${checks}
                    -- ${arg_COMMAND})
   set_tests_properties(${arg_NAME} PROPERTIES SKIP_RETURN_CODE ${QUILLFORM_SKIP_RETURN_CODE})

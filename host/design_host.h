@@ -144,24 +144,3 @@ struct DesignHost {
     ClipboardRole& clipboard;
     ContextMenuRole& contextMenu;
 };
-
-// The main window as the start-up sequence sets it up.
-class WorkbenchRole {
-public:
-    virtual ~WorkbenchRole() = default;
-    virtual Size mainWindowOuterSize() const = 0;
-    virtual void setMainWindowOuterSize(Size outer) = 0;
-    // Loads the design window, which embeds itself in the design page.
-    virtual void loadDesignWindow() = 0;
-    virtual void setToolIcons() = 0;
-    virtual void setTopSplitterWidth(int width) = 0;
-    virtual int selectorHeight() const = 0;
-    virtual int sheetHeight() const = 0;
-    virtual void setSideSplitterHeights(int height) = 0;
-    // The outer sizes the user may resize the main window between.
-    virtual void setSizeLimits(Size minimum, Size maximum) = 0;
-    virtual Size screenSize() const = 0;
-    virtual void setUpCodeView() = 0;
-    // Input from the keyboard and mouse starts reaching the design page.
-    virtual void startInput() = 0;
-};

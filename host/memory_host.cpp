@@ -313,53 +313,6 @@ void MemoryHost::setCurrentTool(int index)
         tool_ = index;
 }
 
-// --- workbench ----------------------------------------------------------------------
-
-void MemoryHost::setMainWindowOuterSize(Size outer)
-{
-    mainOuter_ = outer;
-    startupLog.push_back("main window size");
-}
-
-void MemoryHost::loadDesignWindow()
-{
-    startupLog.push_back("design window");
-}
-
-void MemoryHost::setToolIcons()
-{
-    startupLog.push_back("tool icons");
-}
-
-void MemoryHost::setTopSplitterWidth(int width)
-{
-    topSplitterWidth = width;
-    startupLog.push_back("top splitter");
-}
-
-void MemoryHost::setSideSplitterHeights(int height)
-{
-    sideSplitterHeight = height;
-    startupLog.push_back("side splitters");
-}
-
-void MemoryHost::setSizeLimits(Size minimum, Size maximum)
-{
-    minimumSize = minimum;
-    maximumSize = maximum;
-    startupLog.push_back("size limits");
-}
-
-void MemoryHost::setUpCodeView()
-{
-    startupLog.push_back("code view");
-}
-
-void MemoryHost::startInput()
-{
-    startupLog.push_back("input");
-}
-
 ControlRef MemoryHost::controlOf(std::int32_t number) const
 {
     const auto found = tagged_.find(number);

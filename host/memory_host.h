@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/design_frame.h"
-#include "host/main_window_size.h"
 #include "host/design_host.h"
 #include "host/host_probe.h"
 #include "host/input_reports.h"
@@ -45,7 +44,6 @@ class MemoryHost final : public DesignControls,
                          public PointerRole,
                          public ClipboardRole,
                          public ContextMenuRole,
-                         public WorkbenchRole,
                          public HostProbe {
 public:
     MemoryHost() = default;
@@ -80,7 +78,6 @@ public:
     // What a user does in the sheet: move to a row, type into a value cell.
     void setCurrentSheetRow(int row) { currentRow_ = row; }
     void setSheetWidth(int width) { sheetWidth_ = width; }
-    void setScreenSize(Size size) { screen_ = size; }
     // The design control holding the focus, null for none.
     ControlRef focusedControl() const { return focused_; }
 
@@ -136,26 +133,6 @@ public:
     std::string clipboard;
     // Where the context menu was last opened; none before.
     std::optional<Point> contextMenuAt;
-
-    // --- WorkbenchRole: kept as values, the order of the calls in startupLog --
-    Size mainWindowOuterSize() const override { return mainOuter_; }
-    void setMainWindowOuterSize(Size outer) override;
-    void loadDesignWindow() override;
-    void setToolIcons() override;
-    void setTopSplitterWidth(int width) override;
-    int selectorHeight() const override { return 25; }
-    int sheetHeight() const override { return 509; }
-    void setSideSplitterHeights(int height) override;
-    void setSizeLimits(Size minimum, Size maximum) override;
-    Size screenSize() const override { return screen_; }
-    void setUpCodeView() override;
-    void startInput() override;
-
-    std::vector<std::string> startupLog;
-    Size minimumSize;
-    Size maximumSize;
-    int topSplitterWidth = 0;
-    int sideSplitterHeight = 0;
 
     // --- HostProbe ------------------------------------------------------------
     ControlRef controlOf(std::int32_t number) const override;
@@ -232,6 +209,4 @@ private:
     std::string status_;
     int tool_ = 0;
     PointerShape pointerShape_ = PointerShape::Arrow;
-    Size screen_{1920, 1080};
-    Size mainOuter_ = mainWindowStartSize;
 };

@@ -1,6 +1,5 @@
 #include "shell/main_layout.h"
 
-#include "host/main_window_size.h"
 #include "properties/property_sheet.h"
 
 #include <algorithm>
@@ -26,6 +25,11 @@ WorkbenchGeometry initialGeometry()
     g.eventColumnWidth = g.sheet.width - 26;
     g.statusSectionWidth = mainWindowStartSize.width - 370;
     return g;
+}
+
+SizeLimits sizeLimits(Size startOuter, Size screen)
+{
+    return {{startOuter.width - 550, startOuter.height - 580}, screen};
 }
 
 Size flooredOuterSize(Size outer)

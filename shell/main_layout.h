@@ -51,6 +51,20 @@ WorkbenchGeometry initialGeometry();
 
 inline constexpr Size mainWindowFloor{800, 485};
 
+// The main window's outer size as it is made, and its outer height once
+// its constructor has built it.
+inline constexpr Size mainWindowStartSize{1089, 630};
+inline constexpr int startupOuterHeight = 785;
+
+// The outer sizes the user may resize the main window between, fixed once at
+// start-up from its size then and the screen's.
+struct SizeLimits {
+    Size minimum;
+    Size maximum;
+    friend bool operator==(const SizeLimits&, const SizeLimits&) = default;
+};
+SizeLimits sizeLimits(Size startOuter, Size screen);
+
 // The outer size after the floor that every size change applies.
 Size flooredOuterSize(Size outer);
 

@@ -1,46 +1,49 @@
 #pragma once
 
-#include "host/design_host.h"
+#include "host/host_types.h"
 #include "shell/main_layout.h"
-#include "shell/recovery_copies.h"
 #include "shell/strip_end.h"
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
+#include <string_view>
 
+class CodePage;
+class CodeView;
 class DesignDocument;
 class DesignFiles;
-class FileDialogs;
-class RecoveryBar;
-class CodeView;
-class DesignWindow;
+class DesignPage;
 class DesignSurface;
+class EditActions;
+class FileActions;
 class PageButton;
 class ProgramRuns;
-struct RunNotice;
-class QtDesignHost;
-class QAction;
-class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QScrollBar;
 class QStackedWidget;
 class QStatusBar;
-class QTableWidget;
-class QTreeWidget;
-class ShapeBox;
+class QtDesignHost;
+class RecoveryBar;
+class RecoveryCopies;
+class RecoveryOffer;
+class RunActions;
 class SplitterBar;
-class Toolbox;
 
-// The tool's main window with every control on it at its place; each control
-// carries its Chinese name as its object name. The constructor runs the
-// start-up sequence, which brings the design window and the rest to life.
-class MainWindow final : public QWidget, public WorkbenchRole {
+// The tool's main window: the page strip with the page buttons at its left
+// end and the file, edit and run buttons at its right, the design, code and
+// about pages, the status bar; each control carries its Chinese name as its
+// object name. It lays them out, and creates and connects the parts that do
+// the work: the design page's logic on the Qt host, the code page, the file,
+// edit and run actions, the recovery copies and their offer.
+class MainWindow final : public QWidget {
 public:
     enum class Page { Design, Code, About };
 
+    // Builds the window and starts it, in this order: its height, the design
+    // window, the toolbox's icons, the splitters, the pointer tool, the size
+    // limits, the design on show (the selector with the window entry
+    // current, the sheet), the code view, the input, the default hint.
     explicit MainWindow(DesignDocument& document);
     ~MainWindow() override;
 
@@ -48,20 +51,21 @@ public:
     QtDesignHost& host() { return *host_; }
     DesignSurface& surface() { return *surface_; }
 
-    // Shows a page; the code page shows the program generated afresh.
+    // Shows a page; the code page shows the program of the design as it
+    // stands, and follows it while shown.
     void switchPage(Page page);
     Page page() const { return page_; }
 
-    // Undoes or redoes one step of the design; the code page follows.
+    // Undoes or redoes one step of the design (撤销, 重做).
     void undo();
     void redo();
 
     // Runs the program the code page would show, in python3 (F5, 运行).
     void runProgram();
-    ProgramRuns& runs() { return *runs_; }
+    ProgramRuns& runs();
 
     // The design as a file: 新建, 打开…, 保存, 另存为….
-    DesignFiles& files() { return *files_; }
+    DesignFiles& files();
     // Opens the design in a file, as the command line or a drop asks: a bad
     // file is told and changes nothing; unsaved changes are asked about.
     bool openFile(const QString& path);
@@ -70,26 +74,8 @@ public:
     void keepRecoveryCopies(const QString& folder);
     RecoveryCopies* recoveryCopies() { return recovery_.get(); }
     // Offers the copies left by tools that ended without removing them,
-    // newest first, one at a time, at the right end of the status bar: 恢复
-    // or 丢弃. Nothing waits for the answer; 恢复 asks about unsaved changes
-    // first, as opening a file does.
+    // newest first, one at a time, at the right end of the status bar.
     void offerRecoveredDesigns();
-    void restoreOfferedDesign();
-    void discardOfferedDesign();
-
-    // WorkbenchRole
-    Size mainWindowOuterSize() const override { return outerSize(); }
-    void setMainWindowOuterSize(Size outer) override { setOuterSize(outer); }
-    void loadDesignWindow() override;
-    void setToolIcons() override;
-    void setTopSplitterWidth(int width) override;
-    int selectorHeight() const override;
-    int sheetHeight() const override;
-    void setSideSplitterHeights(int height) override;
-    void setSizeLimits(Size minimum, Size maximum) override;
-    Size screenSize() const override;
-    void setUpCodeView() override;
-    void startInput() override;
 
     Size outerSize() const;
     void setOuterSize(Size outer);
@@ -109,71 +95,33 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    Size screenSize() const;
+    void setSizeLimits(Size minimumOuter, Size maximumOuter);
+    void showStatus(std::string_view text);
+    void splitterDragged(bool leftSplitter, int before, int after);
+
     DesignDocument& document_;
     Page page_ = Page::Design;
 
-    PageButton* windowButton;   // 窗口按钮
-    PageButton* codeButton;     // 代码按钮
-    PageButton* aboutButton;    // 关于按钮
-    PageButton* undoButton;     // 撤销按钮
-    PageButton* redoButton;     // 重做按钮
-    SplitterBar* topSplitter;   // 分隔条_顶
+    PageButton* windowButton;     // 窗口按钮
+    PageButton* codeButton;       // 代码按钮
+    PageButton* aboutButton;      // 关于按钮
+    SplitterBar* topSplitter;     // 分隔条_顶
     QStackedWidget* pageControl;  // 选择夹
-    CodeView* codeView;         // 代码编辑框
-    QStatusBar* statusBar;      // 状态条1
+    DesignPage* designPage;       // 窗口
+    QPlainTextEdit* aboutBox;     // 编辑框_说明
+    CodeView* codeView;           // 代码编辑框
+    QStatusBar* statusBar;        // 状态条1
     QLabel* statusLabel;
+    RecoveryBar* recoveryBar;
+    StripEnd stripEnd_;           // buttons kept at the page strip's right end
 
-    // The design page.
-    QComboBox* selector;        // 组件框
-    QTableWidget* sheet;        // 高级表格
-    QTreeWidget* eventList;     // 超级列表框1
-    SplitterBar* leftSplitter;  // 分隔条_左
-    ShapeBox* shapeBox;         // 外形框
-    QScrollBar* horizontalScroll;  // 横向滚动条
-    QScrollBar* verticalScroll;    // 纵向滚动条
-    QLabel* filler;             // 标签_填充
-    SplitterBar* rightSplitter; // 分隔条_右
-    Toolbox* toolbox;           // 卷帘式菜单
-
-    // The about page.
-    QPlainTextEdit* aboutBox;   // 编辑框_说明
-
-    QAction* undoAction;
-    QAction* redoAction;
-
-    // Set by the start-up sequence once the design window is embedded.
-    DesignWindow* designWindow = nullptr;
     std::unique_ptr<QtDesignHost> host_;
     std::unique_ptr<DesignSurface> surface_;
-
-    void buildDesignPage(QWidget* page);
-    void buildEditActions();
-    void wireDesignPage();
-    void showStatus(std::string_view text);
-    void splitterDragged(SplitterBar* splitter, int before, int after);
-
-    // Running the program.
-    PageButton* runButton;      // 运行按钮
-    StripEnd stripEnd_;         // buttons kept at the page strip's right end
-    std::unique_ptr<ProgramRuns> runs_;
-    void buildRunControls();
-    void showRunNotice(const RunNotice& notice);
-
-    // The design as a file.
-    std::unique_ptr<FileDialogs> fileDialogs_;
-    std::unique_ptr<DesignFiles> files_;
+    std::unique_ptr<CodePage> codePage_;
+    std::unique_ptr<FileActions> fileActions_;
+    std::unique_ptr<EditActions> editActions_;
+    std::unique_ptr<RunActions> runActions_;
     std::unique_ptr<RecoveryCopies> recovery_;
-    RecoveryBar* recoveryBar_ = nullptr;
-    std::vector<RecoveryCopies::Stale> offered_;
-    std::unique_ptr<DesignDocument> offeredDesign_;
-    std::optional<std::string> offeredFile_;
-    void offerNextRecoveredDesign();
-    bool inFileAction_ = false;
-    void buildFileControls();
-    // The title and its unsaved mark follow the file and the history.
-    void showFileState();
-    void runFileAction(const std::function<void()>& action);
-    // A value being typed into the sheet is committed before the design is
-    // saved, run or set aside.
-    void commitTypedValue();
+    std::unique_ptr<RecoveryOffer> recoveryOffer_;
 };

@@ -1,15 +1,12 @@
 #include "shell/page_switch.h"
 
-#include "codegen/generate_program.h"
 #include "document/status_texts.h"
+#include "shell/code_page.h"
 #include "shell/code_view.h"
 #include "shell/main_window.h"
-#include "shell/toolbox.h"
 
-#include <QComboBox>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTableWidget>
 
 namespace {
 
@@ -50,9 +47,7 @@ void MainWindow::switchPage(Page page)
     switch (page) {
     case Page::Design:
         pageControl->setCurrentIndex(0);
-        toolbox->setEnabled(true);
-        selector->setEnabled(true);
-        sheet->setEnabled(true);
+        codePage_->hide();
         parkCodeView(codeView);
         colourButtons(windowButton, codeButton, aboutButton);
         showStatus(defaultHint);
@@ -63,10 +58,11 @@ void MainWindow::switchPage(Page page)
         codeView->raise();
         statusBar->raise();
         colourButtons(codeButton, aboutButton, windowButton);
-        codeView->putProgram(generateProgram(document_));
+        codePage_->show();
         showStatus(codeHint);
         break;
     case Page::About:
+        codePage_->hide();
         parkCodeView(codeView);
         pageControl->setCurrentIndex(2);
         colourButtons(aboutButton, windowButton, codeButton);

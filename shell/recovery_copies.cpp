@@ -91,16 +91,6 @@ void RecoveryCopies::designChanged()
         timer_.start();
 }
 
-void RecoveryCopies::writeNow()
-{
-    if (!active())
-        return;
-    timer_.stop();
-    takeSnapshot();
-    std::unique_lock guard(mutex_);
-    idle_.wait(guard, [this] { return !pending_ && !busy_; });
-}
-
 void RecoveryCopies::takeSnapshot()
 {
     Request request;

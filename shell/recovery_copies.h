@@ -53,8 +53,6 @@ public:
     // The design changed, or was saved: a copy within delayMs, or, with
     // nothing unsaved, no copy at once.
     void designChanged();
-    // Takes the snapshot now and waits until it is written (or removed).
-    void writeNow();
 
     // A stale copy, claimed by this session (its lock is held here) until
     // it is discarded, adopted or let go.

@@ -1,31 +1,12 @@
-// Recovery copies from the main window: kept from start to a normal end,
-// and the copies of tools that ended otherwise offered back at start.
-
-#include "shell/main_window.h"
+#include "shell/recovery_offer.h"
 
 #include "document/design_file_loading.h"
+#include "host/design_host.h"
 #include "shell/file_dialogs.h"
 #include "shell/recovery_bar.h"
-#include "shell/recovery_copies.h"
-#include "surface/design_files.h"
-#include "surface/file_texts.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-void MainWindow::keepRecoveryCopies(const QString& folder)
-{
-    recovery_.reset();
-    recovery_ = std::make_unique<RecoveryCopies>(
-        folder,
-        [this] {
-            if (fileDialogs_->opening())
-                return RecoveryCopies::Wanted::NotYet;
-            return files_->hasUnsavedChanges() ? RecoveryCopies::Wanted::Copy : RecoveryCopies::Wanted::Nothing;
-        },
-        [this] { return recoverySnapshot(document_, files_->file()); });
-    recovery_->designChanged();
-}
 
 namespace {
 
@@ -55,16 +36,27 @@ QString copyDetails(const std::optional<std::string>& file, const QDateTime& wri
 
 }  // namespace
 
-void MainWindow::offerRecoveredDesigns()
+RecoveryOffer::RecoveryOffer(RecoveryBar& bar, StatusRole& status, Restore restore, Adopt adopt)
+    : bar_(bar), status_(status), restore_(std::move(restore)), adopt_(std::move(adopt))
 {
-    if (!recovery_)
-        return;
-    for (RecoveryCopies::Stale& copy : recovery_->claimStaleCopies())
-        offered_.push_back(std::move(copy));
-    offerNextRecoveredDesign();
+    bar_.onRestore = [this] { this->restore(); };
+    bar_.onDiscard = [this] { discard(); };
 }
 
-void MainWindow::offerNextRecoveredDesign()
+RecoveryOffer::~RecoveryOffer()
+{
+    bar_.onRestore = nullptr;
+    bar_.onDiscard = nullptr;
+}
+
+void RecoveryOffer::offer(std::vector<RecoveryCopies::Stale> copies)
+{
+    for (RecoveryCopies::Stale& copy : copies)
+        offered_.push_back(std::move(copy));
+    offerNext();
+}
+
+void RecoveryOffer::offerNext()
 {
     while (!offered_.empty()) {
         RecoveryCopies::Stale& copy = offered_.front();
@@ -73,36 +65,33 @@ void MainWindow::offerNextRecoveredDesign()
         if (const std::string problem = readRecoveryCopy(copy.copy, *offeredDesign_, offeredFile_); !problem.empty()) {
             // Kept aside for whoever wants to look, and never offered again.
             QFile::rename(copy.copy, copy.copy + QStringLiteral(".damaged"));
-            showStatus(" 恢复副本“" + pathBytes(copy.copy) + "”无法读取，已改名为 .damaged 留存：" + problem);
+            status_.setStatusText(" 恢复副本“" + pathBytes(copy.copy) + "”无法读取，已改名为 .damaged 留存：" + problem);
             offered_.erase(offered_.begin());
             continue;
         }
-        recoveryBar_->offer(copyDetails(offeredFile_, copy.written));
+        bar_.offer(copyDetails(offeredFile_, copy.written));
         return;
     }
     offeredDesign_.reset();
-    recoveryBar_->hide();
+    bar_.hide();
 }
 
-void MainWindow::restoreOfferedDesign()
+void RecoveryOffer::restore()
 {
     if (offered_.empty() || !offeredDesign_)
         return;
-    bool restored = false;
-    runFileAction([&] { restored = files_->restore(*offeredDesign_, offeredFile_); });
-    if (!restored)
+    if (!restore_(*offeredDesign_, offeredFile_))
         return;  // the question about the current design was cancelled: the offer stays
-    recovery_->adopt(offered_.front());
-    // One design at a time: the other copies are let go and offered at the next start.
+    adopt_(offered_.front());
     offered_.clear();
-    offerNextRecoveredDesign();
+    offerNext();
 }
 
-void MainWindow::discardOfferedDesign()
+void RecoveryOffer::discard()
 {
     if (offered_.empty())
         return;
     RecoveryCopies::discard(offered_.front());
     offered_.erase(offered_.begin());
-    offerNextRecoveredDesign();
+    offerNext();
 }

@@ -11,7 +11,7 @@
 // off what Python wrote. No toolkit here: the texts are tested as they are.
 
 struct RunNotice {
-    std::string status;   // status-bar section 1, one line
+    std::string status;   // the status label, one line
     std::string message;  // a message box; none when empty
 };
 

@@ -10,7 +10,6 @@
 inline constexpr std::string_view openTitle = "打开设计";
 inline constexpr std::string_view saveTitle = "保存设计";
 inline constexpr std::string_view unsavedTitle = "未保存的更改";
-inline constexpr std::string_view recoveryTitle = "恢复设计";
 // The file dialogs' filter: design files only.
 inline constexpr std::string_view designFileFilter = "Quillform 设计 (*.quillform)";
 

@@ -6,9 +6,9 @@
 // a key. Input goes through the host's hit test and the one input path, as in
 // the tool.
 
+#include "document/status_texts.h"
 #include "host/memory_host.h"
 #include "surface/design_surface.h"
-#include "surface/startup_sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,11 @@ struct MemoryWorkbench {
 
     MemoryWorkbench()
     {
+        // As the main window starts the page: the design on show, the input,
+        // the default hint.
+        surface.start();
         host.attachInput(&surface);
-        runStartupSequence(host, surface, host.roles());
+        host.setStatusText(defaultHint);
     }
 
     // A point of the design window's client area on the screen.

@@ -7,6 +7,7 @@
 
 #include "../design_invariants.h"
 
+#include "codegen/generate_program.h"
 #include "document/design_document.h"
 #include "host/qt_design_host.h"
 #include "shell/code_view.h"
@@ -307,19 +308,35 @@ protected:
 
     QString selectorText() const { return parts->selector->currentText(); }
 
-    // Opens the selector's list and clicks the entry in it.
+    // Opens the selector's list, scrolls it to the entry as a user would
+    // with its scroll bar when the entry lies outside the part that shows,
+    // and clicks the entry.
     void chooseEntry(int index)
     {
         QComboBox* selector = parts->selector;
+        const QPoint pressed = selector->mapToGlobal(selector->rect().center());
         click(selector, selector->rect().center());
         QAbstractItemView* list = selector->view();
         ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); })) << "the list did not open";
         QWidget* viewport = list->viewport();
-        const QPoint at = list->visualRect(list->model()->index(index, 0)).center();
-        QCursor::setPos(viewport->mapToGlobal(at));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == viewport->mapToGlobal(at); }));
+        const QModelIndex entry = list->model()->index(index, 0);
+        list->scrollTo(entry);
+        const auto shown = [&] {
+            const QRect r = list->visualRect(entry);
+            return r.top() >= 0 && r.bottom() < viewport->height();
+        };
+        ASSERT_TRUE(QTest::qWaitFor(shown)) << "entry " << index << " is not shown in the list";
+        // The list takes a release near the press that opened it for the end
+        // of that press, until the pointer has moved away: the entry is
+        // clicked well to the side of that point.
+        const int pressedX = viewport->mapFromGlobal(pressed).x();
+        const int x = pressedX < viewport->width() / 2 ? viewport->width() - 20 : 20;
+        const QPoint at = viewport->mapToGlobal(QPoint(x, list->visualRect(entry).center().y()));
+        QCursor::setPos(at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == at; }));
         QWindow* popup = viewport->window()->windowHandle();
-        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->mapFromGlobal(viewport->mapToGlobal(at)));
+        QTest::mouseMove(popup, popup->mapFromGlobal(at));
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->mapFromGlobal(at));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); })) << "the list did not close";
         ASSERT_EQ(selector->currentIndex(), index);
         // The popup had the window system's focus; what follows needs the main
@@ -828,17 +845,212 @@ TEST_F(DesignPage, UndoInAnOpenCellEditorUndoesTheTyping)
     EXPECT_EQ(parts->selector->count(), 1);
 }
 
+// The strip's buttons take no focus, so an open cell editor stays open when
+// one is clicked; its value is committed first, as its own step, and is not
+// left to be committed later as a step that drops what could be redone.
+TEST_F(DesignPage, UndoAndRedoButtonsCommitAValueBeingTypedFirst)
+{
+    QWidget* label = place(labelTool, {10, 10});
+    ASSERT_NE(label, nullptr);
+    QWidget* undoButton = window->findChild<QWidget*>(u("撤销按钮"));
+    QWidget* redoButton = window->findChild<QWidget*>(u("重做按钮"));
+    ASSERT_TRUE(undoButton && redoButton);
+    const DesignHistory& history = window->surface().history();
+    const auto caption = [&] { return u(host().caption(ControlRef{label}).c_str()); };
+    const auto typeCaption = [&](const QString& text) {
+        doubleClick(parts->sheet->viewport(), cellCentre(sheetRow("标题"), 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cellEditor() != nullptr; })) << "no editor opened";
+        cellEditor()->selectAll();
+        type(text);
+        ASSERT_EQ(cellEditor()->text(), text);
+    };
+
+    // 撤销 takes back the typed caption, not the placement.
+    typeCaption(u("新的"));
+    click(undoButton, undoButton->rect().center());
+    EXPECT_EQ(cellEditor(), nullptr);
+    EXPECT_TRUE(label->isVisible()) << "the placement was undone instead of the typed caption";
+    EXPECT_EQ(caption(), u("标签"));
+    EXPECT_EQ(sheetValue("标题"), u("标签"));
+    EXPECT_EQ(history.undoCount(), 1u);
+    ASSERT_TRUE(history.canRedo());
+    click(redoButton, redoButton->rect().center());
+    EXPECT_EQ(caption(), u("新的"));
+
+    // 重做 after a value typed since the undo: the value is the newest step,
+    // as leaving its cell would make it, and there is nothing left to redo.
+    click(undoButton, undoButton->rect().center());
+    ASSERT_EQ(caption(), u("标签"));
+    typeCaption(u("别的"));
+    click(redoButton, redoButton->rect().center());
+    EXPECT_EQ(cellEditor(), nullptr);
+    EXPECT_EQ(caption(), u("别的"));
+    EXPECT_EQ(history.undoCount(), 2u);
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_FALSE(redoButton->isEnabled());
+}
+
+// --- the code page ------------------------------------------------------------------------
+
+// The code page shows the program of the design as it stands, whatever
+// changes the design while the page is shown.
+TEST_F(DesignPage, CodePageFollowsTheDesignWhileShown)
+{
+    QWidget* label = place(labelTool, {10, 10});
+    ASSERT_NE(label, nullptr);
+    const std::string withLabel = pressCodeButton();
+    ASSERT_NE(withLabel.find("tk.Label"), std::string::npos) << withLabel;
+    const auto shows = [&](const std::string& program) {
+        return QTest::qWaitFor([&] { return parts->codeView->programText() == program; });
+    };
+
+    // Delete deletes the current label wherever the focus is.
+    key(Qt::Key_Delete);
+    ASSERT_FALSE(label->isVisible());
+    const std::string without = generateProgram(document);
+    ASSERT_EQ(without.find("tk.Label"), std::string::npos);
+    EXPECT_TRUE(shows(without)) << parts->codeView->programText();
+
+    // Undone, and redone, from the code page.
+    key(Qt::Key_Z, {}, Qt::ControlModifier);
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_TRUE(shows(withLabel)) << parts->codeView->programText();
+    key(Qt::Key_Y, {}, Qt::ControlModifier);
+    ASSERT_FALSE(label->isVisible());
+    EXPECT_TRUE(shows(without)) << parts->codeView->programText();
+}
+
+TEST_F(DesignPage, CodePageKeepsTheLinesInViewWhenItFollows)
+{
+    for (int i = 0; i < 12; ++i)
+        ASSERT_NE(place(labelTool, {10 + 100 * (i % 3), 10 + 25 * (i / 3)}), nullptr);
+    const std::string before = pressCodeButton();
+    parts->codeView->setFirstVisibleLine(30);
+    ASSERT_EQ(parts->codeView->firstVisibleLine(), 30);
+    key(Qt::Key_Delete);  // the last label, current since it was placed
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts->codeView->programText() != before; }));
+    EXPECT_EQ(parts->codeView->programText(), generateProgram(document));
+    EXPECT_EQ(parts->codeView->firstVisibleLine(), 30);
+}
+
+// --- the sheet by keyboard ------------------------------------------------------------------
+
+// Tab and Shift+Tab go from value cell to value cell, committing an open
+// edit, and on out of the sheet past its last row (before its first), to
+// the widgets around it in the focus order.
+TEST_F(DesignPage, TabGoesFromValueCellToValueCellAndOutOfTheSheet)
+{
+    QWidget* made = place(buttonTool, {30, 40});
+    ASSERT_NE(made, nullptr);
+    auto* button = static_cast<QAbstractButton*>(made);
+    QTableWidget* sheet = parts->sheet;
+    const int last = sheet->rowCount() - 1;
+    ASSERT_EQ(last, 9);
+    const auto atValue = [&](int row) {
+        return sheet->currentRow() == row && sheet->currentColumn() == 1 &&
+               (sheet->hasFocus() || sheet->isAncestorOf(QApplication::focusWidget()));
+    };
+    const auto tab = [&] { key(Qt::Key_Tab); };
+    const auto backTab = [&] { key(Qt::Key_Backtab, {}, Qt::ShiftModifier); };
+
+    // Without an editor the current cell moves, and nothing is committed.
+    click(sheet->viewport(), cellCentre(1, 1));
+    ASSERT_TRUE(atValue(1));
+    for (int row = 2; row <= last; ++row) {
+        tab();
+        EXPECT_TRUE(atValue(row)) << "row " << row;
+    }
+    tab();
+    EXPECT_TRUE(parts->eventList->hasFocus()) << "Tab past the last row stayed in the sheet";
+    click(sheet->viewport(), cellCentre(last, 1));
+    for (int row = last - 1; row >= 1; --row) {
+        backTab();
+        EXPECT_TRUE(atValue(row)) << "row " << row;
+    }
+    backTab();
+    EXPECT_TRUE(parts->selector->hasFocus()) << "Shift+Tab before the first row stayed in the sheet";
+    // From a label cell: to its own value, or back to the row above's.
+    click(sheet->viewport(), cellCentre(4, 0));
+    tab();
+    EXPECT_TRUE(atValue(4));
+    click(sheet->viewport(), cellCentre(4, 0));
+    backTab();
+    EXPECT_TRUE(atValue(3));
+    EXPECT_EQ(window->surface().history().undoCount(), 1u) << "moving committed a step";
+    EXPECT_EQ(cellEditor(), nullptr);
+
+    // While editing, each Tab commits the value as its own step and opens the
+    // next value cell's editor; past the end it commits and leaves the sheet.
+    const struct {
+        const char* row;
+        const char* typed;
+        bool back;
+        const char* nextRow;  // whose editor opens; none: the focus leaves
+        QWidget* leavesTo;
+    } edits[] = {
+        {"标题", "确定", false, "顶边", nullptr},
+        {"顶边", "25", true, "标题", nullptr},
+        {"是否禁止", "真", false, nullptr, parts->eventList},
+        {"类名", "ok", true, nullptr, parts->selector},
+    };
+    std::size_t steps = window->surface().history().undoCount();
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.row);
+        if (cellEditor() == nullptr || sheet->currentRow() != sheetRow(e.row)) {
+            if (cellEditor() != nullptr)
+                key(Qt::Key_Escape);
+            doubleClick(sheet->viewport(), cellCentre(sheetRow(e.row), 1));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cellEditor() != nullptr; })) << "no editor opened";
+        ASSERT_EQ(sheet->currentRow(), sheetRow(e.row));
+        cellEditor()->selectAll();
+        type(u(e.typed));
+        e.back ? backTab() : tab();
+        EXPECT_EQ(sheetValue(e.row), u(e.typed));
+        EXPECT_EQ(window->surface().history().undoCount(), ++steps);
+        if (e.nextRow) {
+            EXPECT_NE(cellEditor(), nullptr);
+            EXPECT_TRUE(atValue(sheetRow(e.nextRow)));
+        } else {
+            EXPECT_EQ(cellEditor(), nullptr);
+            EXPECT_TRUE(e.leavesTo->hasFocus());
+        }
+    }
+    EXPECT_EQ(button->text(), u("确定"));
+    EXPECT_EQ(button->y(), 25);
+    EXPECT_EQ(document.component(1)->disabled, "真");
+    EXPECT_EQ(selectorText(), u("ok (按钮)"));
+}
+
 // --- random actions through the widgets ------------------------------------------------
 
-// Four hundred random user actions with the real mouse and keyboard; the
-// design stays consistent after each, and the program compiles at the end.
-// The headless random test runs thousands; this one checks that the widgets
-// report what it assumes. QUILLFORM_SEED replays a run.
-TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
+// Random user actions with the real mouse and keyboard; the design stays
+// consistent after each, and the program compiles at the end. The headless
+// random test runs thousands; these check that the widgets report what it
+// assumes.
+class RandomActions : public DesignPage {
+protected:
+    // One session of random actions on the window as it stands; a failure
+    // names the seed and the last actions.
+    void runSession(quint64 seed, int actions);
+
+    // A fresh window on a fresh design, for the next session.
+    void restart()
+    {
+        DesignPage::TearDown();
+        parts.reset();
+        window.reset();
+        document.clear();
+        DesignPage::SetUp();
+    }
+};
+
+void RandomActions::runSession(quint64 seed, int actions)
 {
-    const QByteArray given = qgetenv("QUILLFORM_SEED");
-    const quint64 seed = given.isEmpty() ? QRandomGenerator::global()->generate64() : given.toULongLong();
-    std::cout << "QUILLFORM_SEED=" << seed << std::endl;
+    const std::string replay = "replay with QUILLFORM_SEED=" + std::to_string(seed) +
+                               " QUILLFORM_ACTIONS=" + std::to_string(actions) +
+                               " QUILLFORM_RUNS=1 design_page_tests --gtest_also_run_disabled_tests"
+                               " --gtest_filter=RandomActions.DISABLED_Soak";
     std::mt19937_64 random(seed);
     const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const auto chance = [&](int percent) { return between(1, 100) <= percent; };
@@ -890,7 +1102,7 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
         return text;
     };
 
-    for (int action = 0; action < 400; ++action) {
+    for (int action = 0; action < actions; ++action) {
         if (client()->width() < 60 || client()->height() < 40) {
             // A key typed into the sheet shrank the design window: the user
             // sizes it again through the window's rows.
@@ -988,7 +1200,7 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
         }
         if (!broken.empty() || !sheetShowsCurrent || !marksHold || HasFailure()) {
             ADD_FAILURE() << "after action " << action << ": " << broken << (sheetShowsCurrent ? "" : " sheet")
-                          << (marksHold ? "" : " marks") << "\nreplay with QUILLFORM_SEED=" << seed
+                          << (marksHold ? "" : " marks") << "\n" << replay
                           << "\nlast actions:\n  " << log.join(u("\n  ")).toStdString();
             return;
         }
@@ -1002,8 +1214,47 @@ TEST_F(DesignPage, RandomUserActionsKeepTheDesignConsistent)
     python.write(program.data(), static_cast<qint64>(program.size()));
     python.closeWriteChannel();
     ASSERT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString() << "\nreplay with QUILLFORM_SEED="
-                                    << seed;
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString() << "\n" << replay;
+}
+
+// Fixed seeds, so that a run of the tests is the same run every time. The
+// last one chose a selector entry below the part of the list that shows.
+class RandomActionsFromSeed : public RandomActions, public testing::WithParamInterface<quint64> {};
+
+TEST_P(RandomActionsFromSeed, KeepTheDesignConsistent)
+{
+    runSession(GetParam(), 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomActionsFromSeed,
+                         testing::Values(quint64{20261212}, quint64{20261213}, quint64{13590227927884077634u}));
+
+quint64 fromEnvironment(const char* name, quint64 otherwise)
+{
+    const QByteArray given = qgetenv(name);
+    return given.isEmpty() ? otherwise : given.toULongLong();
+}
+
+// Not run by the plain test run: many sessions from a new seed each time
+// (ctest -C soak -L soak). QUILLFORM_SEED, QUILLFORM_ACTIONS and
+// QUILLFORM_RUNS replay one.
+TEST_F(RandomActions, DISABLED_Soak)
+{
+    const quint64 seed = fromEnvironment("QUILLFORM_SEED", QRandomGenerator::global()->generate64());
+    const int actions = static_cast<int>(fromEnvironment("QUILLFORM_ACTIONS", 400));
+    const int sessions = static_cast<int>(fromEnvironment("QUILLFORM_RUNS", 10));
+    std::cout << "QUILLFORM_SEED=" << seed << " QUILLFORM_ACTIONS=" << actions << " QUILLFORM_RUNS=" << sessions
+              << std::endl;
+    RecordProperty("seed", std::to_string(seed));
+    for (int i = 0; i < sessions && !HasFailure(); ++i) {
+        if (i > 0)
+            restart();
+        if (HasFatalFailure())
+            return;
+        runSession(seed + static_cast<quint64>(i), actions);
+        std::cout << "seed " << seed + static_cast<quint64>(i) << ": " << document.createdCount()
+                  << " components created" << std::endl;
+    }
 }
 
 // --- drag and resize -------------------------------------------------------------------

@@ -1,6 +1,5 @@
 // The main window's layout rules on plain rectangles.
 
-#include "surface/startup_sequence.h"
 #include "shell/main_layout.h"
 
 #include <gtest/gtest.h>

@@ -120,6 +120,44 @@ TEST_F(Workbench, StartsOnTheDesignPageWithItsSizeLimitsAndTexts)
                                             QString(), u("设计器版本：2.0 Beta"), u("解释器版本：2.0 Beta")}));
 }
 
+// What the constructor leaves, before the window first shows and the layout
+// rules run: the start-up's own sizes, and the design page ready to use.
+TEST(MainWindowStart, BuiltAtItsStartSizeWithTheWindowEntryShown)
+{
+    DesignDocument document;
+    MainWindow window(document);
+    const MainWindowParts parts(window);
+    ASSERT_FALSE(window.isVisible());
+
+    EXPECT_EQ(window.outerSize(), (Size{1089, 785}));
+    EXPECT_EQ(window.minimumSize(), QSize(539 - 16, 205 - 39));
+    EXPECT_EQ(window.maximumSize(), QSize(1920 - 16, 1080 - 39));
+    EXPECT_EQ(parts.topSplitter->width(), 1089 - 15);
+    // The side splitters reach down the selector and the sheet.
+    EXPECT_EQ(parts.leftSplitter->height(), 25 + 509);
+    EXPECT_EQ(parts.rightSplitter->height(), 25 + 509);
+
+    // The design window in the shape box; the window entry listed and shown.
+    ASSERT_NE(parts.designWindow, nullptr);
+    EXPECT_EQ(parts.designWindow->parentWidget(), parts.shapeBox);
+    EXPECT_EQ(parts.designWindow->clientSize(), QSize(340, 220));
+    ASSERT_EQ(parts.selector->count(), 1);
+    EXPECT_EQ(parts.selector->itemText(0), u("启动窗口 (窗口)"));
+    EXPECT_EQ(parts.selector->currentIndex(), 0);
+    ASSERT_EQ(parts.sheet->rowCount(), 8);
+    EXPECT_EQ(parts.sheet->item(1, 1)->text(), u("启动窗口"));
+    EXPECT_EQ(window.surface().entry(), 0);
+    EXPECT_FALSE(window.surface().history().canUndo());
+
+    // The pointer tool, the tools' icons, the code view set up, the hint.
+    EXPECT_EQ(parts.toolbox->tools()->currentRow(), 0);
+    EXPECT_EQ(window.surface().tool(), 0);
+    EXPECT_FALSE(parts.toolbox->tools()->item(1)->icon().isNull());
+    EXPECT_NE(parts.codeView->lexer(), nullptr);
+    EXPECT_TRUE(parts.codeView->isReadOnly());
+    EXPECT_EQ(parts.statusSection->text(), u(" 适用于 Python 3 的 Tkinter 简易窗口可视化设计工具"));
+}
+
 TEST_F(Workbench, ToolboxHoldsSixToolsPointerFirst)
 {
     Toolbox* toolbox = parts->toolbox;
