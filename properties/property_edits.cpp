@@ -169,11 +169,15 @@ std::string_view propertyHint(std::string_view rowLabel)
     return {};
 }
 
-void applySheetEdits(SheetContext& context)
+std::string_view applySheetEdits(SheetContext& context)
 {
     if (!context.shown)
-        return;
+        return {};
     const std::vector<std::pair<SheetField, std::string>> typed = typedRows(context);
+    std::string_view firstLabel;
+    for (std::size_t i = 0; i < context.rows.size() && i < context.shownValues.size() && firstLabel.empty(); ++i)
+        if (context.sheet.cell(static_cast<int>(i) + 1, 1) != context.shownValues[i])
+            firstLabel = context.rows[i].label;
     const Selection& shown = *context.shown;
     DesignDocument& document = context.document;
 
@@ -189,12 +193,12 @@ void applySheetEdits(SheetContext& context)
             document.setComponent(std::move(record));
         }
         context.status.setStatusText(defaultHint);
-        return;
+        return firstLabel;
     }
 
     const std::int32_t entry = shown.current;
     if (!isLiveEntry(document, entry))
-        return;
+        return {};
     std::string name = entry == 0 ? document.window().name : document.component(entry)->name;
     const std::string previousName = name;
     for (const auto& [field, text] : typed)
@@ -224,6 +228,7 @@ void applySheetEdits(SheetContext& context)
         context.status.setStatusText(nameProblemHint(*problem));
     else
         context.status.setStatusText(defaultHint);
+    return firstLabel;
 }
 
 void showPropertyHint(SheetContext& page)

@@ -11,8 +11,9 @@
 // document keeps the radio group), and the status label says whether the
 // name is usable. A name holding a line break or control character is not
 // taken: the previous name stays and the status label says why. The caller
-// refreshes the sheet.
-void applySheetEdits(SheetContext& context);
+// refreshes the sheet. Returns the label of the first row typed into, empty
+// when none was.
+std::string_view applySheetEdits(SheetContext& context);
 
 // The current cell moved: the row's allowed values go to the status label.
 void showPropertyHint(SheetContext& context);

@@ -1,6 +1,7 @@
 #include "surface/design_surface.h"
 
 #include "document/component_kind.h"
+#include "document/event_rows.h"
 #include "document/status_texts.h"
 #include "properties/event_list.h"
 #include "properties/property_edits.h"
@@ -143,8 +144,10 @@ void DesignSurface::setTool(int tool)
 
 void DesignSurface::commitSheetEdit()
 {
-    const Action action(*this, "修改属性");
-    applySheetEdits(sheet_);
+    const Action action(*this, {});
+    const std::string target = targetText();
+    if (const std::string_view row = applySheetEdits(sheet_); !row.empty())
+        history_.nameStep("修改 " + target + " 的 " + std::string(row));
 }
 
 void DesignSurface::sheetRowChanged()
@@ -154,8 +157,19 @@ void DesignSurface::sheetRowChanged()
 
 void DesignSurface::eventRowChanged(int row, bool ticked)
 {
-    const Action action(*this, ticked ? "勾选事件" : "取消勾选事件");
+    const Action action(*this, {});
+    if (row >= 0 && row < eventRowCount)
+        history_.nameStep((ticked ? "勾选 " : "取消勾选 ") + targetText() + " 的 " +
+                          std::string(eventRows[static_cast<std::size_t>(row)].listText));
     storeEventFlag(sheet_, row, ticked);
+}
+
+// What the sheet shows, as a step names it: the window's name, a component's,
+// or "3 个组件".
+std::string DesignSurface::targetText() const
+{
+    const std::vector<std::int32_t> selected = selectedComponents(context_);
+    return selected.empty() ? document_.window().name : componentsText(document_, selected);
 }
 
 bool DesignSurface::undo()

@@ -122,6 +122,7 @@ private:
     void endAction();
     void showBorder();
     void showMarks();
+    std::string targetText() const;
 
     // DesignObserver: what shows the selection follows changes to it.
     void componentAdded(const ComponentRecord& record) override;

@@ -182,6 +182,7 @@ TEST_F(Row, TheSheetShowsAndSetsWhatSeveralShare)
     EXPECT_EQ(bench.record(box).bounds.width, 120);
     EXPECT_EQ(bench.value("宽度"), "96");
     EXPECT_EQ(bench.surface.history().undoCount(), steps + 1);
+    EXPECT_EQ(bench.surface.history().undoName(), "修改 2 个组件 的 宽度");
 
     // A cell left as it was changes nothing, an empty one included.
     bench.type("左边", "");
@@ -215,6 +216,7 @@ TEST_F(Row, TheEventListTicksForAllAndShowsPartlyTicked)
     EXPECT_EQ(bench.host.rowTick(9), Tick::Partly);
     EXPECT_EQ(bench.host.rowTick(3), Tick::Unticked);
     bench.tick(9, true);
+    EXPECT_EQ(bench.surface.history().undoName(), "勾选 2 个组件 的 获得焦点");
     EXPECT_TRUE(bench.record(button).events.ticked(9));
     EXPECT_EQ(bench.host.rowTick(9), Tick::Ticked);
     bench.tick(9, false);
