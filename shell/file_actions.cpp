@@ -5,7 +5,7 @@
 
 #include "shell/main_window.h"
 
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "host/qt_design_host.h"
 #include "shell/design_file_drops.h"
 #include "shell/file_dialogs.h"

@@ -2,7 +2,7 @@
 
 #include "document/design_document.h"
 #include "document/event_rows.h"
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "host/main_window_size.h"
 #include "host/qt_design_host.h"
 #include "properties/property_sheet.h"

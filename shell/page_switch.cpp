@@ -1,7 +1,7 @@
 #include "shell/page_switch.h"
 
 #include "codegen/generate_program.h"
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "shell/code_view.h"
 #include "shell/main_window.h"
 #include "shell/toolbox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/recovery_text.h"
+#include "files/recovery_text.h"
 
 #include <QDateTime>
 #include <QLockFile>

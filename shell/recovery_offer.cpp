@@ -3,7 +3,7 @@
 
 #include "shell/main_window.h"
 
-#include "document/design_file_loading.h"
+#include "files/design_file_loading.h"
 #include "shell/file_dialogs.h"
 #include "shell/recovery_bar.h"
 #include "shell/recovery_copies.h"

@@ -1,8 +1,8 @@
 #include "surface/design_files.h"
 
 #include "document/design_copy.h"
-#include "document/design_file_loading.h"
-#include "document/design_file_writer.h"
+#include "files/design_file_loading.h"
+#include "files/design_file_writer.h"
 #include "document/names.h"
 #include "surface/file_texts.h"
 

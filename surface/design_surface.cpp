@@ -1,6 +1,6 @@
 #include "surface/design_surface.h"
 
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "properties/event_list.h"
 #include "properties/property_edits.h"
 #include "properties/property_sheet.h"

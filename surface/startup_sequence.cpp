@@ -1,6 +1,6 @@
 #include "surface/startup_sequence.h"
 
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 
 SizeLimits sizeLimits(Size startOuter, Size screen)
 {

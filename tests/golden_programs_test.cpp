@@ -1,7 +1,7 @@
 // Every design in the golden folder (name.json beside name.py) must generate
 // its program byte for byte. Adding a pair of files adds a case.
 #include "codegen/generate_program.h"
-#include "document/design_file_reader.h"
+#include "files/design_file_reader.h"
 
 #include <gtest/gtest.h>
 

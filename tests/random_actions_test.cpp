@@ -27,7 +27,7 @@
 #include "codegen/generate_program.h"
 
 #include "document/names.h"
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "properties/property_edits.h"
 #include "surface/drag_geometry.h"
 

@@ -4,8 +4,8 @@
 #include "codegen/code_text.h"
 #include "codegen/generate_program.h"
 #include "document/design_document.h"
-#include "document/design_file_reader.h"
-#include "document/message_text.h"
+#include "files/design_file_reader.h"
+#include "files/message_text.h"
 #include "tools/background_writer.h"
 
 #include "quillform_version.h"

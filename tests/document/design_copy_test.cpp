@@ -2,7 +2,7 @@
 // progress a long copy shows.
 
 #include "document/design_copy.h"
-#include "document/design_file_writer.h"
+#include "files/design_file_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // change nothing; a recovered design is unsaved.
 
 #include "codegen/generate_program.h"
-#include "document/design_file_writer.h"
+#include "files/design_file_writer.h"
 #include "document/names.h"
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "properties/event_list.h"
 #include "surface/design_files.h"
 #include "surface/file_texts.h"

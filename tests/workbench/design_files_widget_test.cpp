@@ -4,9 +4,9 @@
 // each answer, a dropped file, bad files and failed writes, and recovery
 // copies: one per tool, and the offer to bring a stale one back.
 
-#include "document/design_file_writer.h"
+#include "files/design_file_writer.h"
 #include "document/names.h"
-#include "document/recovery_text.h"
+#include "files/recovery_text.h"
 #include "host/qt_design_host.h"
 #include "shell/file_dialogs.h"
 #include "shell/main_window.h"

@@ -1,8 +1,8 @@
 // The design file reader: what it builds, and every way it refuses input.
 #include "codegen/generate_program.h"
-#include "design_edits.h"
-#include "document/design_file_reader.h"
-#include "document/design_file_writer.h"
+#include "tests/design_edits.h"
+#include "files/design_file_reader.h"
+#include "files/design_file_writer.h"
 #include "base/design_frame.h"
 
 #include <gtest/gtest.h>

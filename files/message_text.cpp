@@ -1,6 +1,6 @@
-#include "document/message_text.h"
+#include "files/message_text.h"
 
-#include "document/utf8.h"
+#include "files/utf8.h"
 
 #include <cstdint>
 

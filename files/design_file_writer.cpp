@@ -1,8 +1,8 @@
-#include "document/design_file_writer.h"
+#include "files/design_file_writer.h"
 
 #include "document/component_kind.h"
-#include "document/design_file_format.h"
-#include "document/utf8.h"
+#include "files/design_file_format.h"
+#include "files/utf8.h"
 #include "base/design_frame.h"
 
 #include <string_view>

@@ -1,11 +1,11 @@
 // A design written to a file and read back is the same design: every record,
 // the window, the numbering that goes on from it, and the program.
 #include "codegen/generate_program.h"
-#include "design_edits.h"
+#include "tests/design_edits.h"
 #include "document/component_kind.h"
 #include "document/design_copy.h"
-#include "document/design_file_reader.h"
-#include "document/design_file_writer.h"
+#include "files/design_file_reader.h"
+#include "files/design_file_writer.h"
 #include "document/vocabulary.h"
 
 #include <gtest/gtest.h>

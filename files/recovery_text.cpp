@@ -1,7 +1,7 @@
-#include "document/recovery_text.h"
+#include "files/recovery_text.h"
 
-#include "document/design_file_reader.h"
-#include "document/design_file_writer.h"
+#include "files/design_file_reader.h"
+#include "files/design_file_writer.h"
 
 namespace {
 

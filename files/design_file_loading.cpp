@@ -1,6 +1,6 @@
-#include "document/design_file_loading.h"
+#include "files/design_file_loading.h"
 
-#include "document/design_file_reader.h"
+#include "files/design_file_reader.h"
 
 #include <cerrno>
 #include <cstdio>

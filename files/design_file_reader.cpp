@@ -1,9 +1,9 @@
-#include "document/design_file_reader.h"
+#include "files/design_file_reader.h"
 
-#include "document/design_file_fields.h"
-#include "document/design_file_format.h"
-#include "document/json_input.h"
-#include "document/message_text.h"
+#include "files/design_file_fields.h"
+#include "files/design_file_format.h"
+#include "files/json_input.h"
+#include "files/message_text.h"
 #include "document/names.h"
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 // Opening a design file by its path: every way a file can be unfit gives
 // one line saying why, and a good file gives its design.
 
-#include "document/design_file_loading.h"
-#include "document/design_file_writer.h"
+#include "files/design_file_loading.h"
+#include "files/design_file_writer.h"
 #include "tests/support/file_permissions.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The recovery copy: a design and the file it belongs to come back as they
 // were written, and a damaged copy is told, not guessed at.
 
-#include "document/design_file_writer.h"
-#include "document/recovery_text.h"
+#include "files/design_file_writer.h"
+#include "files/recovery_text.h"
 #include "tests/design_edits.h"
 
 #include <gtest/gtest.h>

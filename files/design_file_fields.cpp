@@ -1,4 +1,4 @@
-#include "document/design_file_fields.h"
+#include "files/design_file_fields.h"
 
 #include "base/design_frame.h"
 
