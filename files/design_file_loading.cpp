@@ -1,6 +1,7 @@
 #include "files/design_file_loading.h"
 
 #include "files/design_file_reader.h"
+#include "files/recovery_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,29 +13,26 @@
 
 namespace {
 
-std::string systemReason(int error)
+// A recovery copy's two lines before its design.
+constexpr std::uint64_t recoveryHeaderAllowance = 4096;
+
+FileFault systemFault(int error)
 {
     switch (error) {
-    case ENOENT: return "文件不存在";
-    case ENOTDIR: return "路径中有一段不是文件夹";
+    case ENOENT: return {.kind = FaultKind::NoSuchFile};
+    case ENOTDIR: return {.kind = FaultKind::PathThroughFile};
     case EACCES:
-    case EPERM: return "没有读取这个文件的权限";
-    case ELOOP: return "符号链接太多层";
-    case ENAMETOOLONG: return "文件名太长";
-    default: return std::string("无法打开文件 (") + std::strerror(error) + ")";
+    case EPERM: return {.kind = FaultKind::NoPermission};
+    case ELOOP: return {.kind = FaultKind::TooManyLinks};
+    case ENAMETOOLONG: return {.kind = FaultKind::NameTooLong};
+    case EISDIR: return {.kind = FaultKind::Folder};
+    default: return {.kind = FaultKind::CannotOpen, .detail = std::strerror(error)};
     }
 }
 
-std::string readFailure(int error)
+FileFault readFault(int error)
 {
-    return "读取文件时出错 (" + std::string(std::strerror(error ? error : EIO)) + ")";
-}
-
-std::string megabytes(std::uint64_t bytes)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
-    return text;
+    return {.kind = FaultKind::ReadError, .detail = std::strerror(error ? error : EIO)};
 }
 
 // Closes the stream however the reading ends.
@@ -42,46 +40,63 @@ struct StreamCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-}  // namespace
-
-std::string loadDesignFile(const std::string& path, DesignDocument& scratch)
+// Opens the file at path as a design file is opened, and has `read` read it:
+// only a plain file, not over `limit` bytes and not empty; a read error of
+// the stream is the fault whatever `read` made of the bytes it got.
+template <typename Read>
+std::optional<FileFault> load(const std::string& path, std::uint64_t limit, const Read& read)
 {
-    scratch.clear();
     // Not blocking: opening a named pipe would otherwise wait for a writer.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
-        return errno == EISDIR ? "这是一个文件夹，不是设计文件" : systemReason(errno);
+        return systemFault(errno);
     std::FILE* opened = ::fdopen(descriptor, "rb");
     if (!opened) {
         const int error = errno;
         ::close(descriptor);
-        return systemReason(error);
+        return systemFault(error);
     }
     const std::unique_ptr<std::FILE, StreamCloser> file(opened);
 
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
-        return systemReason(errno);
+        return systemFault(errno);
     if (S_ISDIR(status.st_mode))
-        return "这是一个文件夹，不是设计文件";
+        return FileFault{.kind = FaultKind::Folder};
     // A device or a pipe may never end; /dev/zero would be read forever.
     if (!S_ISREG(status.st_mode))
-        return "这不是普通文件（设备、管道或套接字），不是设计文件";
+        return FileFault{.kind = FaultKind::NotPlainFile};
     const auto size = static_cast<std::uint64_t>(status.st_size);
-    if (size > designFileSizeLimit)
-        return "文件有 " + megabytes(size) + "，超过了设计文件的上限 " + megabytes(designFileSizeLimit) +
-               "，没有读取";
+    if (size > limit)
+        return FileFault{.kind = FaultKind::TooLarge, .number = static_cast<std::int64_t>(size)};
     ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
 
     // Files the kernel makes up report no size; only a real end is empty.
     const int first = std::fgetc(file.get());
     if (first == EOF)
-        return std::ferror(file.get()) ? readFailure(errno) : "文件是空的 (0 字节)，不是设计文件";
+        return std::ferror(file.get()) ? readFault(errno) : FileFault{.kind = FaultKind::Empty};
     std::ungetc(first, file.get());
 
     errno = 0;
-    std::string problem = readDesignFile(file.get(), scratch);
+    std::optional<FileFault> fault = read(file.get());
     if (std::ferror(file.get()))
-        return readFailure(errno);
-    return problem;
+        return readFault(errno);
+    return fault;
+}
+
+}  // namespace
+
+std::optional<FileFault> loadDesignFile(const std::string& path, DesignDocument& scratch)
+{
+    scratch.clear();
+    return load(path, designFileSizeLimit, [&](std::FILE* file) { return readDesignFile(file, scratch); });
+}
+
+std::optional<FileFault> loadRecoveryCopy(const std::string& path, DesignDocument& scratch,
+                                          std::optional<std::string>& file)
+{
+    scratch.clear();
+    file.reset();
+    return load(path, designFileSizeLimit + recoveryHeaderAllowance,
+                [&](std::FILE* input) { return readRecoveryCopy(input, scratch, file); });
 }

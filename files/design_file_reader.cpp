@@ -1,6 +1,5 @@
 #include "files/design_file_reader.h"
 
-#include "files/design_file_fields.h"
 #include "files/design_file_format.h"
 #include "files/json_input.h"
 #include "files/message_text.h"
@@ -11,80 +10,52 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using Json = nlohmann::json;
 
-enum class Expect { Object, Array, Text, Kind, Integer, Boolean, Events };
+// The keys of the file's top object: the file's frame, not fields of a record.
+enum class RootKey { Format, Window, Components };
 
-// Every key the format knows, and where its value goes.
-enum class Field {
-    Format, Window, Components,
-    Name, Caption, OuterWidth, OuterHeight, Resizable, Events,
-    Kind, Deleted, Visible, Left, Top, Width, Height, FontName, FontSize,
-    Alignment, InputMode, Multiline, ScrollBars, Disabled, Checked,
+struct RootRow {
+    std::string_view key;
+    RootKey which;
+    Expected expected;
 };
 
-struct Key {
-    std::string_view spelling;
-    Field field;
-    Expect expect;
+constexpr RootRow rootRows[] = {
+    {"format", RootKey::Format, Expected::Integer},
+    {"window", RootKey::Window, Expected::Object},
+    {"components", RootKey::Components, Expected::Array},
 };
 
-constexpr Key rootKeys[] = {
-    {"format", Field::Format, Expect::Integer},
-    {"window", Field::Window, Expect::Object},
-    {"components", Field::Components, Expect::Array},
-};
-
-constexpr Key windowKeys[] = {
-    {"name", Field::Name, Expect::Text},
-    {"caption", Field::Caption, Expect::Text},
-    {"outerWidth", Field::OuterWidth, Expect::Integer},
-    {"outerHeight", Field::OuterHeight, Expect::Integer},
-    {"left", Field::Left, Expect::Integer},
-    {"top", Field::Top, Expect::Integer},
-    {"resizable", Field::Resizable, Expect::Text},
-    {"events", Field::Events, Expect::Events},
-};
-
-constexpr Key componentKeys[] = {
-    {"kind", Field::Kind, Expect::Kind},
-    {"name", Field::Name, Expect::Text},
-    {"deleted", Field::Deleted, Expect::Boolean},
-    // Older files said whether a component was shown rather than deleted.
-    {"visible", Field::Visible, Expect::Boolean},
-    {"caption", Field::Caption, Expect::Text},
-    {"left", Field::Left, Expect::Integer},
-    {"top", Field::Top, Expect::Integer},
-    {"width", Field::Width, Expect::Integer},
-    {"height", Field::Height, Expect::Integer},
-    {"fontName", Field::FontName, Expect::Text},
-    {"fontSize", Field::FontSize, Expect::Integer},
-    {"alignment", Field::Alignment, Expect::Text},
-    {"inputMode", Field::InputMode, Expect::Text},
-    {"multiline", Field::Multiline, Expect::Text},
-    {"scrollBars", Field::ScrollBars, Expect::Text},
-    {"disabled", Field::Disabled, Expect::Text},
-    {"checked", Field::Checked, Expect::Text},
-    {"events", Field::Events, Expect::Events},
-};
-
-std::string_view expectation(Expect expect)
+Expected expectedOf(FieldType type)
 {
-    switch (expect) {
-    case Expect::Object: return "expected an object";
-    case Expect::Array: return "expected an array";
-    case Expect::Text:
-    case Expect::Kind: return "expected a string";
-    case Expect::Integer: return "expected a 32-bit integer";
-    case Expect::Boolean: return "expected true or false";
-    case Expect::Events: break;
+    switch (type) {
+    case FieldType::Name:
+    case FieldType::Text:
+    case FieldType::Choice:
+    case FieldType::Kind: return Expected::Text;
+    case FieldType::Integer: return Expected::Integer;
+    case FieldType::Boolean: return Expected::Boolean;
+    case FieldType::Events: return Expected::EventFlags;
+    case FieldType::Texts: return Expected::Texts;
     }
-    return "expected an array of 16 integers";
+    return Expected::Text;
+}
+
+// The one place that says which formats the reader takes: 1 up to its own.
+std::optional<FileFault> formatFault(std::int32_t format)
+{
+    if (format > designFileFormat)
+        return FileFault{.kind = FaultKind::NewerFormat, .path = "format", .number = format};
+    if (format < 1)
+        return FileFault{.kind = FaultKind::NotAFormat, .path = "format", .number = format};
+    return std::nullopt;
 }
 
 // The parser's own words for a syntax error, without the token it quotes,
@@ -111,25 +82,57 @@ std::string syntaxReason(std::string_view what)
     return escapedText(reason, 160);
 }
 
+// An object of the file being read into a record: the keys met so far, and
+// the values read, kept until the object ends.
+template <typename Record>
+struct OpenObject {
+    explicit OpenObject(std::span<const FileField<Record>> table) : fields(table)
+    {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (!fields[i].olderSpellingOf.empty())
+                olderSpellings |= std::uint64_t{1} << i;
+    }
+
+    std::span<const FileField<Record>> fields;
+    std::uint64_t olderSpellings = 0;  // the rows of keys older files used
+    std::uint64_t seen = 0;            // the rows met, by bit
+    std::vector<std::pair<const FileField<Record>*, FieldValue>> values;
+
+    void start()
+    {
+        seen = 0;
+        values.clear();
+    }
+    void putInto(Record& record)
+    {
+        for (auto& [field, value] : values)
+            field->put(record, std::move(value));
+    }
+};
+
 // Follows the SAX events of nlohmann's parser through the format. Every
-// handler returns false to stop the parser at the first problem; the
-// message is then in error().
+// handler returns false to stop the parser at the first fault, which is
+// then in fault().
 class DesignSax {
 public:
-    DesignSax(DesignDocument& document, const JsonInput& input) : document_(document), input_(input) {}
+    DesignSax(DesignDocument& document, const JsonInput& input, const DesignFileFields& fields)
+        : document_(document), input_(input), window_(fields.window), component_(fields.component)
+    {
+        for (const ComponentField& field : component_.fields)
+            if (field.type == FieldType::Kind)
+                kindField_ = &field;
+    }
 
-    const std::string& error() const { return error_; }
+    const std::optional<FileFault>& fault() const { return fault_; }
 
     bool null() { return wrongValue(); }
     bool binary(Json::binary_t&) { return wrongValue(); }
 
     bool boolean(bool value)
     {
-        if (!inFields() || pending_->expect != Expect::Boolean)
+        if (!inFields() || pendingType_ != FieldType::Boolean)
             return wrongValue();
-        // The component's only yes/no fields, never both in one object.
-        component_.deleted = pending_->field == Field::Deleted ? value : !value;
-        return true;
+        return store(value);
     }
 
     bool number_integer(Json::number_integer_t value)
@@ -151,43 +154,47 @@ public:
 
     bool string(Json::string_t& value)
     {
+        if (place_ == Place::Texts) {
+            texts_.push_back(std::move(value));
+            return true;
+        }
         if (!inFields())
             return wrongValue();
-        switch (pending_->expect) {
-        case Expect::Text:
+        switch (pendingType_) {
+        case FieldType::Name:
             // A line break in a name would end its line of the program and
             // make the rest of the name statements.
-            if (pending_->field == Field::Name && hasControlCharacter(value))
-                return fail(fieldPath(), "holds a control character or line break");
-            textField() = std::move(value);
-            return true;
-        case Expect::Kind:
-            if (const std::optional<ComponentKind> kind = kindFromWord(value)) {
-                component_.kind = *kind;
-                kindSeen_ = true;
-                return true;
-            }
-            return fail(fieldPath(), "unknown kind " + quotedExcerpt(value));
-        default:
-            return wrongValue();
+            if (hasControlCharacter(value))
+                return fail(FaultKind::ControlCharacter, fieldPath());
+            return store(std::move(value));
+        case FieldType::Text:
+        case FieldType::Choice: return store(std::move(value));
+        case FieldType::Kind:
+            if (const std::optional<ComponentKind> kind = kindFromWord(value))
+                return store(*kind);
+            return fail(FaultKind::UnknownKind, fieldPath(), quotedExcerpt(value));
+        case FieldType::Integer:
+        case FieldType::Boolean:
+        case FieldType::Events:
+        case FieldType::Texts: break;
         }
+        return wrongValue();
     }
 
     bool start_object(std::size_t)
     {
         if (place_ == Place::BeforeRoot) {
-            enterObject(Place::Root);
+            place_ = Place::Root;
             return true;
         }
-        if (place_ == Place::Root && pending_->field == Field::Window) {
-            window_ = {};
-            enterObject(Place::Window);
+        if (place_ == Place::Root && pendingRoot_ == RootKey::Window) {
+            window_.start();
+            place_ = Place::Window;
             return true;
         }
         if (place_ == Place::ComponentList) {
-            component_ = {};
-            kindSeen_ = false;
-            enterObject(Place::Component);
+            component_.start();
+            place_ = Place::Component;
             return true;
         }
         return wrongValue();
@@ -195,57 +202,45 @@ public:
 
     bool key(Json::string_t& key)
     {
-        const std::span<const Key> keys = place_ == Place::Root     ? std::span<const Key>(rootKeys)
-                                          : place_ == Place::Window ? std::span<const Key>(windowKeys)
-                                                                    : std::span<const Key>(componentKeys);
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (keys[i].spelling != key)
-                continue;
-            if (seen_ & (1u << i))
-                return fail(objectPath(), "duplicate field " + quotedExcerpt(key));
-            seen_ |= 1u << i;
-            if (const std::optional<std::string_view> other = exclusivePartner(keys[i].field, keys))
-                return fail(objectPath() + "." + std::string(keys[i].spelling),
-                            "not allowed together with " + quotedExcerpt(*other));
-            pending_ = &keys[i];
-            return true;
+        switch (place_) {
+        case Place::Window: return fieldKey(window_, key);
+        case Place::Component: return fieldKey(component_, key);
+        default: return rootKey(key);
         }
-        return fail(objectPath(), "unknown field " + quotedExcerpt(key));
     }
 
     bool end_object()
     {
         switch (place_) {
-        case Place::Window:
-            applyWindowFields(std::move(window_), document_);
+        case Place::Window: {
+            WindowRecord window = document_.window();
+            window_.putInto(window);
+            document_.setWindow(std::move(window));
             place_ = Place::Root;
-            seen_ = rootSeen_;
             return true;
-        case Place::Component:
-            if (!kindSeen_)
-                return fail(objectPath() + ".kind", "missing");
-            addComponentFields(std::move(component_), document_);
-            ++componentIndex_;
-            place_ = Place::ComponentList;
-            return true;
-        default:
-            place_ = Place::AfterRoot;
-            return true;
+        }
+        case Place::Component: return addComponent();
+        default: place_ = Place::AfterRoot; return true;
         }
     }
 
     bool start_array(std::size_t)
     {
-        if (place_ == Place::Root && pending_->field == Field::Components) {
+        if (place_ == Place::Root && pendingRoot_ == RootKey::Components) {
             place_ = Place::ComponentList;
-            rootSeen_ = seen_;
             return true;
         }
-        if (inFields() && pending_->expect == Expect::Events) {
-            flagsOwner_ = place_;
+        if (inFields() && pendingType_ == FieldType::Events) {
+            arrayOwner_ = place_;
             flagCount_ = 0;
             flags_ = {};
             place_ = Place::Events;
+            return true;
+        }
+        if (inFields() && pendingType_ == FieldType::Texts) {
+            arrayOwner_ = place_;
+            texts_.clear();
+            place_ = Place::Texts;
             return true;
         }
         return wrongValue();
@@ -253,74 +248,85 @@ public:
 
     bool end_array()
     {
-        if (place_ == Place::ComponentList) {
-            place_ = Place::Root;
-            seen_ = rootSeen_;
-            return true;
+        switch (place_) {
+        case Place::ComponentList: place_ = Place::Root; return true;
+        case Place::Events:
+            place_ = arrayOwner_;
+            if (flagCount_ != eventRowCount)
+                return wrongType(fieldPath(), Expected::EventFlags);
+            return store(flags_);
+        default:
+            // Only the three kinds of arrays above are ever entered.
+            place_ = arrayOwner_;
+            return store(std::move(texts_));
         }
-        // Only the two kinds of arrays above are ever entered.
-        place_ = flagsOwner_;
-        if (flagCount_ != eventRowCount)
-            return fail(fieldPath(), expectation(Expect::Events));
-        (place_ == Place::Window ? window_.events : component_.events) = flags_;
-        return true;
     }
 
     bool parse_error(std::size_t consumed, const std::string&, const nlohmann::detail::exception& problem)
     {
-        const JsonInput::Place where = input_.locate(consumed);
-        return fail("input at line " + std::to_string(where.line) + ", column " + std::to_string(where.column),
-                    "not valid JSON (" + syntaxReason(problem.what()) + ") near " + where.excerpt);
+        JsonInput::Place where = input_.locate(consumed);
+        fault_ = FileFault{.kind = FaultKind::Syntax,
+                           .line = where.line,
+                           .column = where.column,
+                           .quoted = std::move(where.excerpt),
+                           .detail = syntaxReason(problem.what())};
+        return false;
     }
 
 private:
-    enum class Place { BeforeRoot, Root, Window, ComponentList, Component, Events, AfterRoot };
+    enum class Place { BeforeRoot, Root, Window, ComponentList, Component, Events, Texts, AfterRoot };
 
     bool inFields() const { return place_ == Place::Window || place_ == Place::Component; }
 
-    void enterObject(Place place)
+    bool fail(FaultKind kind, std::string path, std::string quoted = {})
     {
-        if (place_ == Place::Root)
-            rootSeen_ = seen_;
-        place_ = place;
-        seen_ = 0;
+        fault_ = FileFault{.kind = kind, .path = std::move(path), .quoted = std::move(quoted)};
+        return false;
     }
 
-    bool fail(std::string_view field, std::string_view problem)
+    bool wrongType(std::string path, Expected expected)
     {
-        error_.assign(field).append(": ").append(problem);
+        fault_ = FileFault{.kind = FaultKind::WrongType, .path = std::move(path), .expected = expected};
         return false;
     }
 
     std::string objectPath() const
     {
-        switch (place_ == Place::Events ? flagsOwner_ : place_) {
+        const Place object = place_ == Place::Events || place_ == Place::Texts ? arrayOwner_ : place_;
+        switch (object) {
         case Place::Window: return "window";
         case Place::Component:
         case Place::ComponentList: return "components[" + std::to_string(componentIndex_) + "]";
-        default: return "input";
+        default: return {};
         }
     }
 
     std::string fieldPath() const
     {
         if (place_ == Place::Root)
-            return std::string(pending_->spelling);
-        return objectPath() + "." + std::string(pending_->spelling);
+            return std::string(pendingKey_);
+        return objectPath() + "." + std::string(pendingKey_);
     }
+
+    std::string elementPath(int index) const { return fieldPath() + "[" + std::to_string(index) + "]"; }
 
     // A value of the wrong type, or anywhere the format has no value.
     bool wrongValue()
     {
         switch (place_) {
-        case Place::BeforeRoot: return fail("input", "expected a JSON object");
-        case Place::ComponentList: return fail(objectPath(), "expected an object");
+        case Place::BeforeRoot: return wrongType({}, Expected::Document);
+        case Place::ComponentList: return wrongType(objectPath(), Expected::Object);
         case Place::Events:
             if (flagCount_ == eventRowCount)
-                return fail(fieldPath(), expectation(Expect::Events));
-            return fail(fieldPath() + "[" + std::to_string(flagCount_) + "]", expectation(Expect::Integer));
-        default: return fail(fieldPath(), expectation(pending_->expect));
+                return wrongType(fieldPath(), Expected::EventFlags);
+            return wrongType(elementPath(flagCount_), Expected::Integer);
+        case Place::Texts: return wrongType(elementPath(static_cast<int>(texts_.size())), Expected::Text);
+        case Place::Root: return wrongType(fieldPath(), pendingRootExpected_);
+        case Place::Window:
+        case Place::Component: return wrongType(fieldPath(), expectedOf(pendingType_));
+        case Place::AfterRoot: break;
         }
+        return wrongType({}, Expected::Document);
     }
 
     // A number: its value when it is a 32-bit integer, else its text.
@@ -328,117 +334,145 @@ private:
     {
         if (place_ == Place::Events) {
             if (flagCount_ == eventRowCount)
-                return fail(fieldPath(), expectation(Expect::Events));
+                return wrongType(fieldPath(), Expected::EventFlags);
             if (!value)
-                return fail(fieldPath() + "[" + std::to_string(flagCount_) + "]",
-                            std::string(expectation(Expect::Integer)) + ", got " + quotedExcerpt(text));
+                return fail(FaultKind::NotAnInteger, elementPath(flagCount_), quotedExcerpt(text));
             flags_.set(flagCount_++, *value == 1);
             return true;
         }
-        if (place_ == Place::Root && pending_->field == Field::Format)
-            return format(value, text);
-        if (!inFields() || pending_->expect != Expect::Integer)
+        if (place_ == Place::Root && pendingRoot_ == RootKey::Format) {
+            if (!value)
+                return fail(FaultKind::NotAnInteger, "format", quotedExcerpt(text));
+            fault_ = formatFault(*value);
+            return !fault_;
+        }
+        if (!inFields() || pendingType_ != FieldType::Integer)
             return wrongValue();
         if (!value)
-            return fail(fieldPath(), std::string(expectation(Expect::Integer)) + ", got " + quotedExcerpt(text));
-        integerField() = *value;
+            return fail(FaultKind::NotAnInteger, fieldPath(), quotedExcerpt(text));
+        return store(*value);
+    }
+
+    bool rootKey(const std::string& key)
+    {
+        for (std::size_t i = 0; i < std::size(rootRows); ++i) {
+            if (rootRows[i].key != key)
+                continue;
+            if (rootSeen_ & (1u << i))
+                return fail(FaultKind::DuplicateField, {}, quotedExcerpt(key));
+            rootSeen_ |= 1u << i;
+            pendingKey_ = rootRows[i].key;
+            pendingRoot_ = rootRows[i].which;
+            pendingRootExpected_ = rootRows[i].expected;
+            return true;
+        }
+        return fail(FaultKind::UnknownField, {}, quotedExcerpt(key));
+    }
+
+    template <typename Record>
+    bool fieldKey(OpenObject<Record>& object, const std::string& key)
+    {
+        const std::span<const FileField<Record>> fields = object.fields;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].key != key)
+                continue;
+            if (object.seen & (std::uint64_t{1} << i))
+                return fail(FaultKind::DuplicateField, objectPath(), quotedExcerpt(key));
+            // An older file's spelling and the key it stands for say one
+            // thing: a file may hold either.
+            if (!fields[i].olderSpellingOf.empty() || (object.seen & object.olderSpellings))
+                for (std::size_t j = 0; j < fields.size(); ++j) {
+                    const bool partner = fields[j].key == fields[i].olderSpellingOf || fields[j].olderSpellingOf == key;
+                    if (partner && (object.seen & (std::uint64_t{1} << j)))
+                        return fail(FaultKind::NotTogether, objectPath() + "." + key, quotedExcerpt(fields[j].key));
+                }
+            object.seen |= std::uint64_t{1} << i;
+            pendingKey_ = fields[i].key;
+            pendingType_ = fields[i].type;
+            pendingField_ = i;
+            return true;
+        }
+        return fail(FaultKind::UnknownField, objectPath(), quotedExcerpt(key));
+    }
+
+    // The value of the pending field, kept until its object ends.
+    bool store(FieldValue value)
+    {
+        if (place_ == Place::Window)
+            window_.values.emplace_back(&window_.fields[pendingField_], std::move(value));
+        else
+            component_.values.emplace_back(&component_.fields[pendingField_], std::move(value));
         return true;
     }
 
-    // A format the reader knows: 1 up to its own.
-    bool format(std::optional<std::int32_t> value, std::string_view text)
+    // A fresh component of the kind read, given the other fields read, and
+    // added: the next number and the kind's next default name, as placing
+    // one would give.
+    bool addComponent()
     {
-        if (!value)
-            return fail("format", std::string(expectation(Expect::Integer)) + ", got " + quotedExcerpt(text));
-        const std::string number = std::to_string(*value);
-        if (*value > designFileFormat)
-            return fail("format", number + " is newer than this tool reads (" + std::to_string(designFileFormat) + ")");
-        if (*value < 1)
-            return fail("format", number + " is not a format number (1 and up)");
+        const ComponentKind* kind = nullptr;
+        for (auto& [field, value] : component_.values)
+            if (field == kindField_)
+                kind = std::get_if<ComponentKind>(&value);
+        if (!kind)
+            return fail(FaultKind::MissingField,
+                        objectPath() + "." + std::string(kindField_ ? kindField_->key : "kind"));
+        ComponentRecord record = document_.freshComponent(*kind);
+        component_.putInto(record);
+        document_.addComponent(std::move(record));
+        ++componentIndex_;
+        place_ = Place::ComponentList;
         return true;
-    }
-
-    // The key met before in the open object that the given one may not
-    // stand beside: an older file's "visible" and "deleted" say one thing.
-    std::optional<std::string_view> exclusivePartner(Field field, std::span<const Key> keys) const
-    {
-        const Field partner = field == Field::Deleted ? Field::Visible : Field::Deleted;
-        if (field != Field::Deleted && field != Field::Visible)
-            return std::nullopt;
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (keys[i].field == partner && (seen_ & (1u << i)))
-                return keys[i].spelling;
-        return std::nullopt;
-    }
-
-    std::optional<std::string>& textField()
-    {
-        switch (pending_->field) {
-        case Field::Name: return place_ == Place::Window ? window_.name : component_.name;
-        case Field::Caption: return place_ == Place::Window ? window_.caption : component_.caption;
-        case Field::Resizable: return window_.resizable;
-        case Field::FontName: return component_.fontName;
-        case Field::Alignment: return component_.alignment;
-        case Field::InputMode: return component_.inputMode;
-        case Field::Multiline: return component_.multiline;
-        case Field::ScrollBars: return component_.scrollBars;
-        case Field::Disabled: return component_.disabled;
-        default: return component_.checked;
-        }
-    }
-
-    std::optional<std::int32_t>& integerField()
-    {
-        switch (pending_->field) {
-        case Field::OuterWidth: return window_.outerWidth;
-        case Field::OuterHeight: return window_.outerHeight;
-        case Field::Left: return place_ == Place::Window ? window_.left : component_.left;
-        case Field::Top: return place_ == Place::Window ? window_.top : component_.top;
-        case Field::Width: return component_.width;
-        case Field::Height: return component_.height;
-        default: return component_.fontSize;
-        }
     }
 
     DesignDocument& document_;
     const JsonInput& input_;
-    std::string error_;
+    std::optional<FileFault> fault_;
 
     Place place_ = Place::BeforeRoot;
-    const Key* pending_ = &rootKeys[0];  // the key whose value comes next
-    std::uint32_t seen_ = 0;             // keys met in the open object, by index
-    std::uint32_t rootSeen_ = 0;         // the root's, while a nested value is open
-    WindowFields window_;
-    ComponentFields component_;
-    bool kindSeen_ = false;
+    // The key whose value comes next: at the root, or in an object.
+    std::string_view pendingKey_;
+    RootKey pendingRoot_ = RootKey::Format;
+    Expected pendingRootExpected_ = Expected::Integer;
+    FieldType pendingType_ = FieldType::Text;
+    std::size_t pendingField_ = 0;
+    std::uint32_t rootSeen_ = 0;
+    OpenObject<WindowRecord> window_;
+    OpenObject<ComponentRecord> component_;
+    const ComponentField* kindField_ = nullptr;  // a component must have it
     int componentIndex_ = 0;
+    // An array of a field, and the object it belongs to.
+    Place arrayOwner_ = Place::Window;
     EventFlags flags_{};
     int flagCount_ = 0;
-    Place flagsOwner_ = Place::Window;
+    std::vector<std::string> texts_;
 };
 
-std::string read(JsonInput& input, DesignDocument& document)
+std::optional<FileFault> read(JsonInput& input, DesignDocument& document, const DesignFileFields& fields)
 {
     document.clear();
-    DesignSax sax(document, input);
+    DesignSax sax(document, input, fields);
     const bool parsed = Json::sax_parse(input.begin(), input.end(), &sax, Json::input_format_t::json, true, false);
     if (input.readFailed())
-        return "input: could not be read";
-    if (!parsed && sax.error().empty())
-        return "input: not valid JSON";
-    return parsed ? std::string() : sax.error();
+        return FileFault{.kind = FaultKind::ReadError};
+    if (parsed)
+        return std::nullopt;
+    if (sax.fault())
+        return sax.fault();
+    return FileFault{.kind = FaultKind::NotJson};
 }
 
 }  // namespace
 
-std::string readDesignFile(std::string_view text, DesignDocument& document)
+std::optional<FileFault> readDesignFile(std::string_view text, DesignDocument& document,
+                                        const DesignFileFields& fields)
 {
     JsonInput input(text);
-    return read(input, document);
+    return read(input, document, fields);
 }
 
-std::string readDesignFile(std::FILE* file, DesignDocument& document)
+std::optional<FileFault> readDesignFile(std::FILE* file, DesignDocument& document)
 {
     JsonInput input(file);
-    return read(input, document);
+    return read(input, document, designFileFields());
 }

@@ -1,11 +1,10 @@
 #include "files/design_file_writer.h"
 
-#include "document/component_kind.h"
 #include "files/design_file_format.h"
 #include "files/utf8.h"
-#include "base/design_frame.h"
 
 #include <string_view>
+#include <variant>
 
 namespace {
 
@@ -41,36 +40,42 @@ void appendQuoted(std::string& out, std::string_view text)
     out += '"';
 }
 
+template <typename... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+
 // One object written a field a line: the comma goes before every field but
 // the first, so the last needs no look-ahead.
 class ObjectWriter {
 public:
     ObjectWriter(std::string& out, std::string_view indent) : out_(out), indent_(indent) { out_ += "{"; }
 
-    void text(std::string_view key, std::string_view value)
+    void value(std::string_view key, const FieldView& value)
     {
         open(key);
-        appendQuoted(out_, value);
-    }
-    void integer(std::string_view key, std::int64_t value)
-    {
-        open(key);
-        out_ += std::to_string(value);
-    }
-    void boolean(std::string_view key, bool value)
-    {
-        open(key);
-        out_ += value ? "true" : "false";
-    }
-    void events(EventFlags flags)
-    {
-        open("events");
-        out_ += '[';
-        for (int row = 0; row < eventRowCount; ++row) {
-            out_ += row ? ",": "";
-            out_ += flags.ticked(row) ? '1' : '0';
-        }
-        out_ += ']';
+        std::visit(Overloaded{
+                       [this](std::string_view text) { appendQuoted(out_, text); },
+                       [this](std::int64_t number) { out_ += std::to_string(number); },
+                       [this](bool yes) { out_ += yes ? "true" : "false"; },
+                       [this](EventFlags flags) {
+                           out_ += '[';
+                           for (int row = 0; row < eventRowCount; ++row) {
+                               out_ += row ? "," : "";
+                               out_ += flags.ticked(row) ? '1' : '0';
+                           }
+                           out_ += ']';
+                       },
+                       [this](std::span<const std::string> texts) {
+                           out_ += '[';
+                           for (std::size_t i = 0; i < texts.size(); ++i) {
+                               out_ += i ? ", " : "";
+                               appendQuoted(out_, texts[i]);
+                           }
+                           out_ += ']';
+                       },
+                   },
+                   value);
     }
     // The caller writes the value after this.
     void open(std::string_view key)
@@ -94,41 +99,40 @@ private:
     bool first_ = true;
 };
 
-void writeWindow(std::string& out, const WindowRecord& window)
+// Every field of the record that is written, in the order of its rows.
+template <typename Record>
+void writeRecord(std::string& out, std::string_view indent, std::span<const FileField<Record>> fields,
+                 const Record& record)
 {
-    ObjectWriter object(out, "  ");
-    object.text("name", window.name);
-    object.text("caption", window.caption);
-    object.integer("outerWidth", std::int64_t{window.clientSize.width} + designFrame.width);
-    object.integer("outerHeight", std::int64_t{window.clientSize.height} + designFrame.height);
-    object.integer("left", window.left);
-    object.integer("top", window.top);
-    object.text("resizable", window.resizable);
-    object.events(window.events);
+    ObjectWriter object(out, indent);
+    for (const FileField<Record>& field : fields)
+        if (field.get)
+            object.value(field.key, field.get(record));
     object.close();
 }
 
-void writeComponent(std::string& out, const ComponentRecord& record)
+// The file of the window and of the components eachComponent hands to the
+// function it is given.
+template <typename EachComponent>
+std::string fileText(const WindowRecord& window, const DesignFileFields& fields, EachComponent eachComponent)
 {
-    ObjectWriter object(out, "    ");
-    object.text("kind", kindWord(record.kind));
-    object.text("name", record.name);
-    object.boolean("deleted", record.deleted);
-    object.text("caption", record.caption);
-    object.integer("left", record.bounds.left);
-    object.integer("top", record.bounds.top);
-    object.integer("width", record.bounds.width);
-    object.integer("height", record.bounds.height);
-    object.text("fontName", record.fontName);
-    object.integer("fontSize", record.fontSize);
-    object.text("alignment", record.alignment);
-    object.text("inputMode", record.inputMode);
-    object.text("multiline", record.multiline);
-    object.text("scrollBars", record.scrollBars);
-    object.text("disabled", record.disabled);
-    object.text("checked", record.checked);
-    object.events(record.events);
-    object.close();
+    std::string out;
+    ObjectWriter root(out, "");
+    root.value("format", std::int64_t{designFileFormat});
+    root.open("window");
+    writeRecord(out, "  ", fields.window, window);
+    root.open("components");
+    out += '[';
+    bool first = true;
+    eachComponent([&](const ComponentRecord& record) {
+        out += first ? "\n    " : ",\n    ";
+        first = false;
+        writeRecord(out, "    ", fields.component, record);
+    });
+    out += first ? "]" : "\n  ]";
+    root.close();
+    out += '\n';
+    return out;
 }
 
 }  // namespace
@@ -138,23 +142,20 @@ std::string designFileText(const DesignDocument& document)
     return designFileText(document.window(), document.components());
 }
 
-std::string designFileText(const WindowRecord& window, const std::deque<ComponentRecord>& components)
+std::string designFileText(const WindowRecord& window, const std::deque<ComponentRecord>& components,
+                           const DesignFileFields& fields)
 {
-    std::string out;
-    ObjectWriter root(out, "");
-    root.integer("format", designFileFormat);
-    root.open("window");
-    writeWindow(out, window);
-    root.open("components");
-    out += '[';
-    bool first = true;
-    for (const ComponentRecord& record : components) {
-        out += first ? "\n    " : ",\n    ";
-        first = false;
-        writeComponent(out, record);
-    }
-    out += first ? "]" : "\n  ]";
-    root.close();
-    out += '\n';
-    return out;
+    return fileText(window, fields, [&](const auto& write) {
+        for (const ComponentRecord& record : components)
+            write(record);
+    });
+}
+
+std::string designFileText(const DesignDocument& document, std::span<const std::int32_t> numbers)
+{
+    return fileText(document.window(), designFileFields(), [&](const auto& write) {
+        for (const std::int32_t number : numbers)
+            if (const ComponentRecord* record = document.component(number))
+                write(*record);
+    });
 }

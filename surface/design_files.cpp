@@ -72,10 +72,10 @@ bool DesignFiles::openFile(const std::string& path)
 
 bool DesignFiles::load(const std::string& path, DesignDocument& scratch)
 {
-    const std::string problem = loadDesignFile(path, scratch);
-    if (problem.empty())
+    const std::optional<FileFault> fault = loadDesignFile(path, scratch);
+    if (!fault)
         return true;
-    prompts_.tell(openTitle, openFailure(path, problem));
+    prompts_.tell(openTitle, openFailure(path, chineseLine(*fault)));
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,8 +66,8 @@ int generate()
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
     const auto document = std::make_unique<DesignDocument>();
-    if (const std::string error = readDesignFile(stdin, *document); !error.empty())
-        return refuse(error);
+    if (const std::optional<FileFault> fault = readDesignFile(stdin, *document))
+        return refuse(englishLine(*fault));
     BackgroundWriter writer(stdout);
     CodeText program;
     program.streamTo(writer);
