@@ -28,70 +28,37 @@ constexpr auto& reach(Record& record)
         return reach<rest...>(record.*first);
 }
 
-// Rows for a member that holds its value as the file does. The reader makes
-// each value after its row's type, so a value of another type never comes.
+// Which of FieldValue's alternatives the reader makes of a value of the type.
+constexpr std::size_t valueIndex(FieldType type)
+{
+    switch (type) {
+    case FieldType::Name:
+    case FieldType::Text:
+    case FieldType::Choice: return 0;
+    case FieldType::Integer: return 1;
+    case FieldType::Boolean: return 2;
+    case FieldType::Events: return 3;
+    case FieldType::Texts: return 4;
+    case FieldType::Kind: return 5;
+    }
+    return 0;
+}
 
-template <auto first, auto... rest>
-constexpr FileField<RecordOf<first>> textRow(std::string_view key, FieldType type)
+// The row of a member that holds its value as the file does (a text as a
+// std::string or a ChoiceText, a list as a std::vector<std::string>). The
+// reader makes each value after its row's type, so a value of another type
+// never comes.
+template <FieldType type, auto first, auto... rest>
+constexpr FileField<RecordOf<first>> row(std::string_view key)
 {
     using Record = RecordOf<first>;
+    using Value = std::variant_alternative_t<valueIndex(type), FieldValue>;
     return {key, type,
             [](Record& record, FieldValue&& value) {
-                if (std::string* text = std::get_if<std::string>(&value))
-                    reach<first, rest...>(record) = std::move(*text);
+                if (Value* held = std::get_if<Value>(&value))
+                    reach<first, rest...>(record) = std::move(*held);
             },
-            [](const Record& record) -> FieldView { return std::string_view(reach<first, rest...>(record)); }};
-}
-
-template <auto first, auto... rest>
-constexpr FileField<RecordOf<first>> integerRow(std::string_view key)
-{
-    using Record = RecordOf<first>;
-    return {key, FieldType::Integer,
-            [](Record& record, FieldValue&& value) {
-                if (const std::int32_t* number = std::get_if<std::int32_t>(&value))
-                    reach<first, rest...>(record) = *number;
-            },
-            [](const Record& record) -> FieldView { return std::int64_t{reach<first, rest...>(record)}; }};
-}
-
-template <auto first, auto... rest>
-constexpr FileField<RecordOf<first>> booleanRow(std::string_view key)
-{
-    using Record = RecordOf<first>;
-    return {key, FieldType::Boolean,
-            [](Record& record, FieldValue&& value) {
-                if (const bool* yes = std::get_if<bool>(&value))
-                    reach<first, rest...>(record) = *yes;
-            },
-            [](const Record& record) -> FieldView { return bool{reach<first, rest...>(record)}; }};
-}
-
-template <auto first, auto... rest>
-constexpr FileField<RecordOf<first>> eventsRow(std::string_view key)
-{
-    using Record = RecordOf<first>;
-    return {key, FieldType::Events,
-            [](Record& record, FieldValue&& value) {
-                if (const EventFlags* flags = std::get_if<EventFlags>(&value))
-                    reach<first, rest...>(record) = *flags;
-            },
-            [](const Record& record) -> FieldView { return reach<first, rest...>(record); }};
-}
-
-// For a list such as a list box's items, held as std::vector<std::string>.
-template <auto first, auto... rest>
-constexpr FileField<RecordOf<first>> textsRow(std::string_view key)
-{
-    using Record = RecordOf<first>;
-    return {key, FieldType::Texts,
-            [](Record& record, FieldValue&& value) {
-                if (std::vector<std::string>* texts = std::get_if<std::vector<std::string>>(&value))
-                    reach<first, rest...>(record) = std::move(*texts);
-            },
-            [](const Record& record) -> FieldView {
-                return std::span<const std::string>(reach<first, rest...>(record));
-            }};
+            [](const Record& record) -> FieldView { return FieldView(reach<first, rest...>(record)); }};
 }
 
 // The file holds the design window's outer size, the client size and the
@@ -114,14 +81,14 @@ constexpr WindowField outerSideRow(std::string_view key)
 }
 
 constexpr WindowField windowTable[] = {
-    textRow<&WindowRecord::name>("name", FieldType::Name),
-    textRow<&WindowRecord::caption>("caption", FieldType::Text),
+    row<FieldType::Name, &WindowRecord::name>("name"),
+    row<FieldType::Text, &WindowRecord::caption>("caption"),
     outerSideRow<&Size::width>("outerWidth"),
     outerSideRow<&Size::height>("outerHeight"),
-    integerRow<&WindowRecord::left>("left"),
-    integerRow<&WindowRecord::top>("top"),
-    textRow<&WindowRecord::resizable>("resizable", FieldType::Choice),
-    eventsRow<&WindowRecord::events>("events"),
+    row<FieldType::Integer, &WindowRecord::left>("left"),
+    row<FieldType::Integer, &WindowRecord::top>("top"),
+    row<FieldType::Choice, &WindowRecord::resizable>("resizable"),
+    row<FieldType::Events, &WindowRecord::events>("events"),
 };
 
 constexpr ComponentField componentTable[] = {
@@ -133,8 +100,8 @@ constexpr ComponentField componentTable[] = {
              record.kind = *kind;
      },
      [](const ComponentRecord& record) -> FieldView { return kindWord(record.kind); }},
-    textRow<&ComponentRecord::name>("name", FieldType::Name),
-    booleanRow<&ComponentRecord::deleted>("deleted"),
+    row<FieldType::Name, &ComponentRecord::name>("name"),
+    row<FieldType::Boolean, &ComponentRecord::deleted>("deleted"),
     // Older files said whether a component was shown rather than deleted.
     {"visible", FieldType::Boolean,
      [](ComponentRecord& record, FieldValue&& value) {
@@ -142,20 +109,20 @@ constexpr ComponentField componentTable[] = {
              record.deleted = !*shown;
      },
      nullptr, "deleted"},
-    textRow<&ComponentRecord::caption>("caption", FieldType::Text),
-    integerRow<&ComponentRecord::bounds, &Rect::left>("left"),
-    integerRow<&ComponentRecord::bounds, &Rect::top>("top"),
-    integerRow<&ComponentRecord::bounds, &Rect::width>("width"),
-    integerRow<&ComponentRecord::bounds, &Rect::height>("height"),
-    textRow<&ComponentRecord::fontName>("fontName", FieldType::Text),
-    integerRow<&ComponentRecord::fontSize>("fontSize"),
-    textRow<&ComponentRecord::alignment>("alignment", FieldType::Choice),
-    textRow<&ComponentRecord::inputMode>("inputMode", FieldType::Choice),
-    textRow<&ComponentRecord::multiline>("multiline", FieldType::Choice),
-    textRow<&ComponentRecord::scrollBars>("scrollBars", FieldType::Choice),
-    textRow<&ComponentRecord::disabled>("disabled", FieldType::Choice),
-    textRow<&ComponentRecord::checked>("checked", FieldType::Choice),
-    eventsRow<&ComponentRecord::events>("events"),
+    row<FieldType::Text, &ComponentRecord::caption>("caption"),
+    row<FieldType::Integer, &ComponentRecord::bounds, &Rect::left>("left"),
+    row<FieldType::Integer, &ComponentRecord::bounds, &Rect::top>("top"),
+    row<FieldType::Integer, &ComponentRecord::bounds, &Rect::width>("width"),
+    row<FieldType::Integer, &ComponentRecord::bounds, &Rect::height>("height"),
+    row<FieldType::Text, &ComponentRecord::fontName>("fontName"),
+    row<FieldType::Integer, &ComponentRecord::fontSize>("fontSize"),
+    row<FieldType::Choice, &ComponentRecord::alignment>("alignment"),
+    row<FieldType::Choice, &ComponentRecord::inputMode>("inputMode"),
+    row<FieldType::Choice, &ComponentRecord::multiline>("multiline"),
+    row<FieldType::Choice, &ComponentRecord::scrollBars>("scrollBars"),
+    row<FieldType::Choice, &ComponentRecord::disabled>("disabled"),
+    row<FieldType::Choice, &ComponentRecord::checked>("checked"),
+    row<FieldType::Events, &ComponentRecord::events>("events"),
 };
 
 // The reader keeps the keys met in an object as bits.
