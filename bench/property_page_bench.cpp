@@ -1,9 +1,10 @@
 // The design page's refresh, a finished sheet edit, picking an entry in the
 // selector, clicking a control and one drag pass, on the in-memory host, with
 // 1 to 1,000 components on the design window. Each should take the same time
-// whatever the number of components; the one exception is a radio button
-// that is the checked one, whose edits go over every radio button of the
-// design (they form one group, deleted ones included).
+// whatever the number of components, but for two: a finished sheet edit
+// checks the entry's name against every shown entry's (one hash table), and
+// a radio button that is the checked one has its edits go over every radio
+// button of the design (they form one group, deleted ones included).
 
 #include "bench/memory_page_rig.h"
 #include "properties/property_sheet.h"
@@ -16,10 +17,10 @@ void BM_ShowEntry(benchmark::State& state)
     const std::optional<ComponentKind> kind = entryKind(state.range(0));
     MemoryPage page(static_cast<int>(state.range(1)), kind);
     page.show(kind);
-    PropertyPage sheet{page.document, page.host, page.host, page.host, std::nullopt};
-    const std::int32_t entry = page.surface.entry();
+    SheetContext sheet{page.document, page.host, page.host, page.host, std::nullopt, {}, {}};
+    const Selection selection = page.surface.selection();
     for (auto _ : state)
-        showEntry(sheet, entry);
+        showSelection(sheet, selection);
     setComponentCounters(state, state.range(1));
     state.SetLabel(entryTitle(kind));
 }
@@ -65,7 +66,7 @@ void BM_DragPass(benchmark::State& state)
     const Rect r = page.document.component(page.last)->bounds;
     Point pointer = page.screenOf(page.last, {r.width - 2, r.height - 2});
     page.host.pressAt(pointer);
-    if (page.surface.drag().what != DragState::What::Component)
+    if (page.surface.drag().what != DragState::What::Components)
         state.SkipWithError("no drag started");
     int step = 0;
     for (auto _ : state) {

@@ -131,7 +131,7 @@ void BM_QtDragPass(benchmark::State& state)
     const Rect r = page.document.component(page.last)->bounds;
     PointerReport report = page.at(page.last, QPoint(r.width - 1, r.height - 1));
     page.surface.pointerPressed(report);
-    if (page.surface.drag().what != DragState::What::Component)
+    if (page.surface.drag().what != DragState::What::Components)
         state.SkipWithError("no drag started");
     int step = 0;
     for (auto _ : state) {
@@ -194,9 +194,7 @@ void BM_QtHover(benchmark::State& state)
 const std::pair<const char*, std::function<void(QtPage&)>> steps[] = {
     {"placement",
      [](QtPage& page) {
-         page.surface.history().beginStep(page.surface.view());
          page.surface.placeWidget(ComponentKind::Button, {300, 300});
-         page.surface.history().endStep(page.surface.view());
      }},
     {"drag",
      [](QtPage& page) {
@@ -219,9 +217,8 @@ const std::pair<const char*, std::function<void(QtPage&)>> steps[] = {
      }},
     {"deletion",
      [](QtPage& page) {
-         page.surface.history().beginStep(page.surface.view());
-         page.surface.deleteComponent(page.last);
-         page.surface.history().endStep(page.surface.view());
+         const std::int32_t numbers[] = {page.last};
+         page.surface.deleteComponents(numbers);
      }},
     {"window resize",
      [](QtPage& page) {

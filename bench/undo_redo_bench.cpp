@@ -63,7 +63,7 @@ void takeStep(MemoryPage& page, StepKind kind)
         break;
     case StepKind::Deletion:
         page.clickOn(page.last);
-        page.host.pressKey(0);
+        page.host.pressKey(MemoryHost::Key::Other);
         break;
     case StepKind::WindowResize: {
         const Size client = page.document.window().clientSize;

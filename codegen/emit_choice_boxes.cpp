@@ -7,6 +7,8 @@
 // so both are placed 13 pixels further left than the design control.
 namespace {
 
+using namespace programNames;
+
 constexpr int indicatorShift = 13;
 
 void writeShiftedPlaceLine(CodeText& body, const ComponentRecord& record)
@@ -27,15 +29,15 @@ void emitRadioButtons(const DesignDocument& document, CodeText& body)
         const std::string_view name = record.name;
         const std::string value = pythonQuoted(name);
         if (!groupWritten) {
-            body.line("self.单选框选中变量 = tk.IntVar()");
+            body.line({"self.", radioVariable, " = tk.IntVar()"});
             groupWritten = true;
         }
         if (isChecked(record))
-            body.line({"self.单选框选中变量.set('", value, "')"});
+            body.line({"self.", radioVariable, ".set('", value, "')"});
         writeCaptionVariable(body, name, record.caption);
-        body.line({"self.", name, " = tk.Radiobutton(self.", window, ",textvariable=self.", name, "_标题",
-                   commandOption(name, record.events), disabledOption(record),
-                   ",variable=self.单选框选中变量,value='", value, "'", FontOption(record)});
+        body.line({"self.", name, " = tk.Radiobutton(self.", window, ",textvariable=self.", name, captionSuffix,
+                   commandOption(name, record.events), disabledOption(record), ",variable=self.", radioVariable,
+                   ",value='", value, "'", FontOption(record)});
         emitBindings(name, body, record.events);
         writeShiftedPlaceLine(body, record);
         body.whitespaceLine();
@@ -47,12 +49,12 @@ void emitCheckBoxes(const DesignDocument& document, CodeText& body)
     const std::string_view window = document.window().name;
     forEachShown(document, ComponentKind::CheckBox, [&](const ComponentRecord& record) {
         const std::string_view name = record.name;
-        body.line({"self.", name, "_是否选中 = tk.IntVar()"});
-        body.line({"self.", name, "_是否选中.set(", isChecked(record) ? "1" : "0", ")"});
+        body.line({"self.", name, checkedSuffix, " = tk.IntVar()"});
+        body.line({"self.", name, checkedSuffix, ".set(", isChecked(record) ? "1" : "0", ")"});
         writeCaptionVariable(body, name, record.caption);
-        body.line({"self.", name, " = tk.Checkbutton(self.", window, ",textvariable=self.", name, "_标题",
+        body.line({"self.", name, " = tk.Checkbutton(self.", window, ",textvariable=self.", name, captionSuffix,
                    commandOption(name, record.events), disabledOption(record), ",variable=self.", name,
-                   "_是否选中,onvalue=1,offvalue=0", FontOption(record)});
+                   checkedSuffix, ",onvalue=1,offvalue=0", FontOption(record)});
         emitBindings(name, body, record.events);
         writeShiftedPlaceLine(body, record);
         body.whitespaceLine();

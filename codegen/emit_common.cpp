@@ -1,6 +1,7 @@
 #include "codegen/code_text.h"
 #include "codegen/emitters.h"
 #include "codegen/python_literal.h"
+#include "document/event_rows.h"
 #include "document/vocabulary.h"
 
 std::string concat(std::initializer_list<std::string_view> pieces)
@@ -41,15 +42,15 @@ void writePlaceLine(CodeText& body, std::string_view name, std::int64_t x, std::
 
 void writeCaptionVariable(CodeText& body, std::string_view name, std::string_view caption)
 {
-    body.line({"self.", name, "_标题 = tk.StringVar()"});
-    body.line({"self.", name, "_标题.set('", pythonQuoted(caption), "')"});
+    body.line({"self.", name, programNames::captionSuffix, " = tk.StringVar()"});
+    body.line({"self.", name, programNames::captionSuffix, ".set('", pythonQuoted(caption), "')"});
 }
 
 std::string commandOption(std::string_view name, EventFlags flags)
 {
     if (!flags.ticked(0))
         return {};
-    return concat({",command=self.", name, "_被鼠标左键单击"});
+    return concat({",command=self.", name, "_", eventRows[0].handlerSuffix});
 }
 
 std::string_view disabledOption(const ComponentRecord& record)
@@ -60,5 +61,6 @@ std::string_view disabledOption(const ComponentRecord& record)
 void emitClickBinding(std::string_view name, CodeText& body, EventFlags flags)
 {
     if (flags.ticked(0))
-        body.line({"self.", name, ".bind('<ButtonRelease-1>',lambda event: self.", name, "_被鼠标左键单击(),'+')"});
+        body.line({"self.", name, ".bind('<ButtonRelease-1>',lambda event: self.", name, "_",
+                   eventRows[0].handlerSuffix, "(),'+')"});
 }

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace programNames;
+
 constexpr int barThickness = 18;
 
 bool isDisabled(const ComponentRecord& record) { return vocabulary::isYes(record.disabled); }
@@ -37,9 +39,9 @@ void emitEntry(std::string_view window, CodeText& body, const ComponentRecord& r
 {
     const std::string_view name = record.name;
     const Rect& r = record.bounds;
-    body.line({"self.", name, "_内容 = tk.StringVar()"});
-    body.line({"self.", name, "_内容.set('", pythonQuoted(record.caption), "')"});
-    body.line({"self.", name, " = tk.Entry(self.", window, ",textvariable=self.", name, "_内容",
+    body.line({"self.", name, contentSuffix, " = tk.StringVar()"});
+    body.line({"self.", name, contentSuffix, ".set('", pythonQuoted(record.caption), "')"});
+    body.line({"self.", name, " = tk.Entry(self.", window, ",textvariable=self.", name, contentSuffix,
                entryStateOption(record), isPassword(record) ? ",show='*'" : "",
                justifyOption(vocabulary::alignmentControl(record.alignment)), FontOption(record)});
     writePlaceLine(body, name, r.left, r.top, r.width, r.height);
@@ -59,21 +61,25 @@ void emitTextArea(std::string_view window, CodeText& body, const ComponentRecord
     const std::int64_t left = r.left, top = r.top, width = r.width, height = r.height;
 
     if (horizontal) {
-        body.line({"self.", name, "_滚动条_横 = tk.Scrollbar(self.", window, ",orient=tk.HORIZONTAL)"});
-        writePlaceLine(body, concat({name, "_滚动条_横"}), left, top + height - barThickness, width, barThickness);
+        body.line({"self.", name, horizontalBarSuffix, " = tk.Scrollbar(self.", window, ",orient=tk.HORIZONTAL)"});
+        writePlaceLine(body, concat({name, horizontalBarSuffix}), left, top + height - barThickness, width,
+                       barThickness);
     }
     if (vertical) {
-        body.line({"self.", name, "_滚动条_纵 = tk.Scrollbar(self.", window, ")"});
-        writePlaceLine(body, concat({name, "_滚动条_纵"}), left + width - barThickness, top, barThickness, height);
+        body.line({"self.", name, verticalBarSuffix, " = tk.Scrollbar(self.", window, ")"});
+        writePlaceLine(body, concat({name, verticalBarSuffix}), left + width - barThickness, top, barThickness,
+                       height);
     }
     const std::string_view none;
     body.line({"self.", name, " = tk.Text(self.", window, vertical ? ",yscrollcommand=self." : none,
-               vertical ? name : none, vertical ? "_滚动条_纵.set" : none, horizontal ? ",xscrollcommand=self." : none,
-               horizontal ? name : none, horizontal ? "_滚动条_横.set" : none, ",wrap=tk.NONE", FontOption(record)});
+               vertical ? name : none, vertical ? verticalBarSuffix : none, vertical ? ".set" : none,
+               horizontal ? ",xscrollcommand=self." : none, horizontal ? name : none,
+               horizontal ? horizontalBarSuffix : none, horizontal ? ".set" : none, ",wrap=tk.NONE",
+               FontOption(record)});
     if (vertical)
-        body.line({"self.", name, "_滚动条_纵.config(command=self.", name, ".yview)"});
+        body.line({"self.", name, verticalBarSuffix, ".config(command=self.", name, ".yview)"});
     if (horizontal)
-        body.line({"self.", name, "_滚动条_横.config(command=self.", name, ".xview)"});
+        body.line({"self.", name, horizontalBarSuffix, ".config(command=self.", name, ".xview)"});
     body.line({"self.", name, ".insert(tk.END,'", pythonQuoted(record.caption), "')"});
     if (isDisabled(record) || isReadOnly(record))
         body.line({"self.", name, ".config(state='disabled')"});

@@ -22,8 +22,8 @@ void emitLabels(const DesignDocument& document, CodeText& body)
         const std::string_view name = record.name;
         const Rect& r = record.bounds;
         writeCaptionVariable(body, name, record.caption);
-        body.line({"self.", name, " = tk.Label(self.", window, ",textvariable=self.", name, "_标题",
-                   anchorOption(record.alignment), FontOption(record)});
+        body.line({"self.", name, " = tk.Label(self.", window, ",textvariable=self.", name,
+                   programNames::captionSuffix, anchorOption(record.alignment), FontOption(record)});
         emitBindings(name, body, record.events);
         emitClickBinding(name, body, record.events);
         writePlaceLine(body, name, r.left, r.top, r.width, r.height);

@@ -2,6 +2,7 @@
 
 #include "codegen/code_text.h"
 #include "document/design_document.h"
+#include "document/program_names.h"
 
 #include <array>
 #include <charconv>

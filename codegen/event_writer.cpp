@@ -5,6 +5,9 @@
 
 namespace {
 
+using programNames::clickFlag;
+using programNames::threadSuffix;
+
 enum class Handler { Print, DelayedClick, DoubleClick, Key, Size, Motion, Wheel };
 
 // How the generated handler of each event row is written; the row's list
@@ -33,6 +36,19 @@ constexpr std::array<HandlerRow, eventRowCount> handlerRows = {{
     {Handler::Wheel, ""},
 }};
 
+// The name check counts the thread's method of the rows the event rows call
+// threaded: those are the rows written as two methods here.
+constexpr bool threadedAsEventRowsSay()
+{
+    for (std::size_t row = 0; row < handlerRows.size(); ++row) {
+        const Handler handler = handlerRows[row].handler;
+        if ((handler == Handler::DelayedClick || handler == Handler::DoubleClick) != eventRows[row].threaded)
+            return false;
+    }
+    return true;
+}
+static_assert(threadedAsEventRowsSay());
+
 constexpr std::string_view eventParameters = "self,event";
 
 // A handler's method name is the entry's name, "_" and the row's suffix; it
@@ -42,8 +58,6 @@ struct MethodName {
     std::string_view entry;
     std::string_view suffix;
 };
-
-constexpr std::string_view threadSuffix = "_线程";
 
 void openHandler(CodeText& methods, MethodName method, std::string_view parameters, std::string_view more = {})
 {
@@ -66,16 +80,16 @@ void writeDelayedClick(CodeText& methods, MethodName method, const HandlerRow& r
 
     openHandler(methods, method, "self", threadSuffix);
     methods.line("time.sleep(0.25)");
-    methods.line("if self.点击记录 == False:");
+    methods.line({"if self.", clickFlag, " == False:"});
     methods.indent();
-    methods.line("self.点击记录 = True");
+    methods.line({"self.", clickFlag, " = True"});
     methods.line("time.sleep(0.2)");
-    methods.line("self.点击记录 = False");
+    methods.line({"self.", clickFlag, " = False"});
     methods.line({"print('", row.text, "')"});
     methods.dedent();
     methods.line("else:");
     methods.indent();
-    methods.line("self.点击记录 = False");
+    methods.line({"self.", clickFlag, " = False"});
     methods.dedent();
     closeMethod(methods);
 }
@@ -83,23 +97,23 @@ void writeDelayedClick(CodeText& methods, MethodName method, const HandlerRow& r
 void writeDoubleClick(CodeText& methods, MethodName method, const HandlerRow& row)
 {
     openHandler(methods, method, eventParameters);
-    methods.line("if self.点击记录==True:");
+    methods.line({"if self.", clickFlag, "==True:"});
     methods.indent();
-    methods.line("self.点击记录 = False");
+    methods.line({"self.", clickFlag, " = False"});
     methods.dedent();
     methods.line("else:");
     methods.indent();
-    methods.line("self.点击记录 = True");
+    methods.line({"self.", clickFlag, " = True"});
     methods.line("time.sleep(0.18)");
-    methods.line("self.点击记录 = False");
+    methods.line({"self.", clickFlag, " = False"});
     writeThreadStart(methods, method);
     methods.dedent();
     closeMethod(methods);
 
     openHandler(methods, method, "self", threadSuffix);
-    methods.line("self.点击记录 = True");
+    methods.line({"self.", clickFlag, " = True"});
     methods.line({"print('", row.text, "')"});
-    methods.line("self.点击记录 = False");
+    methods.line({"self.", clickFlag, " = False"});
     closeMethod(methods);
 }
 

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace programNames;
+
 // Imports, class and constructor head, the window's own settings and
 // bindings. The generated window takes the design window's client size and
 // is centred on the screen.
@@ -20,15 +22,15 @@ void emitFrame(const DesignDocument& document, CodeText& body)
     const std::string_view resizable =
         vocabulary::isYes(windowRecord.resizable) ? "width=True, height=True" : "width=False, height=False";
 
-    body.line("import tkinter as tk");
-    body.line("import time");
-    body.line("import threading");
-    body.line("from tkinter import messagebox");
+    body.line({"import tkinter as ", tkModule});
+    body.line({"import ", timeModule});
+    body.line({"import ", threadingModule});
+    body.line({"from tkinter import ", messageboxModule});
     body.blankLine();
-    body.line("class Quillform:");
+    body.line({"class ", className, ":"});
     body.indent();
-    openMethod(body, "__init__", concat({"self, ", window}));
-    body.line("self.点击记录 = False");
+    openMethod(body, constructor, concat({selfParameter, ", ", window}));
+    body.line({"self.", clickFlag, " = False"});
     body.line({"self.", window, " = ", window});
     body.line({"self.", window, ".title('", pythonQuoted(windowRecord.caption), "')"});
     body.line({"self.", window, ".resizable(", resizable, ")"});
@@ -47,7 +49,7 @@ void emitFrame(const DesignDocument& document, CodeText& body)
 void emitMessageBoxMethod(CodeText& body)
 {
     closeMethod(body);
-    openMethod(body, "信息框", "self,标题='提示',提示内容='你好Lumbra',类型=0");
+    openMethod(body, messageBoxMethod, "self,标题='提示',提示内容='你好Lumbra',类型=0");
     body.line("'0普通信息框,1带确认取消信息框,2黄色警告,3红色错误,4黄色警告重试'");
     constexpr std::string_view branches[][2] = {
         {"if 类型 == 0:", "return messagebox.showinfo(标题,提示内容)"},
@@ -88,7 +90,7 @@ void emitMethodsAndMainBlock(const DesignDocument& document, CodeText& text)
     text.line("if __name__ == '__main__':");
     text.indent();
     text.line("root = tk.Tk()");
-    text.line("app = Quillform(root)");
+    text.line({"app = ", className, "(root)"});
     text.line("root.mainloop()");
     text.openIndentation();
 }

@@ -8,27 +8,74 @@
 #include <string>
 #include <string_view>
 
-// The five kinds of component, one table: the word in default names and
-// selector texts, the toolbox tool that places it, and what a fresh widget
-// of the kind starts with.
+// What each kind of component is and how the design page treats it: one row
+// a kind, read by the document, the sheet, the design page and the
+// generator alike.
 
-inline constexpr std::array<ComponentKind, componentKindCount> allComponentKinds = {
-    ComponentKind::Label, ComponentKind::EditBox, ComponentKind::Button, ComponentKind::RadioButton,
-    ComponentKind::CheckBox};
+// How a press on the design window selects a component of the kind: at once,
+// or once the press is released on it as a click (as a button is clicked).
+enum class SelectedBy { Press, Click };
 
-// The word used in default names and selector texts, such as 按钮 in 按钮2 (按钮).
-std::string_view kindWord(ComponentKind kind);
+// Which key deletes a component of the kind: any key its focused control
+// receives, or the Delete key while it is current, wherever the focus is.
+enum class DeletedBy { AnyKeyWhileFocused, DeleteKeyWhileCurrent };
+
+struct KindTraits {
+    ComponentKind kind;
+    // The word in default names, selector texts, the toolbox and the file:
+    // 按钮 in 按钮2 (按钮).
+    std::string_view word;
+    // Caption (an edit box's content) and size of a freshly placed widget.
+    std::string_view freshCaption;
+    Size freshSize;
+    SelectedBy selectedBy;
+    DeletedBy deletedBy;
+    // Its control takes the keyboard focus when placed.
+    bool takesFocus;
+    // A press gives its control the focus; the toolkit does not.
+    bool focusedByPress;
+    // Shows the single-line border while it is current.
+    bool bordersWhenCurrent;
+    // Turns white while its control holds the focus.
+    bool whiteWhileFocused;
+};
+
+inline constexpr std::array<KindTraits, componentKindCount> kindTraits = {{
+    {ComponentKind::Label, "标签", "标签", {72, 20}, SelectedBy::Press, DeletedBy::DeleteKeyWhileCurrent, true, true,
+     true, false},
+    {ComponentKind::EditBox, "编辑框", "*", {120, 20}, SelectedBy::Press, DeletedBy::AnyKeyWhileFocused, true, false,
+     false, false},
+    {ComponentKind::Button, "按钮", "按钮", {88, 32}, SelectedBy::Click, DeletedBy::AnyKeyWhileFocused, true, false,
+     false, false},
+    {ComponentKind::RadioButton, "单选框", "单选框", {64, 20}, SelectedBy::Click, DeletedBy::AnyKeyWhileFocused, true,
+     false, false, true},
+    {ComponentKind::CheckBox, "复选框", "复选框", {64, 20}, SelectedBy::Click, DeletedBy::AnyKeyWhileFocused, true,
+     false, false, true},
+}};
+
+constexpr const KindTraits& traitsOf(ComponentKind kind)
+{
+    return kindTraits[static_cast<std::size_t>(kindIndex(kind))];
+}
+
+// Every kind in the toolbox's order, which is the table's.
+inline constexpr std::array<ComponentKind, componentKindCount> allComponentKinds = [] {
+    std::array<ComponentKind, componentKindCount> kinds{};
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        kinds[i] = kindTraits[i].kind;
+    return kinds;
+}();
+
+constexpr std::string_view kindWord(ComponentKind kind) { return traitsOf(kind).word; }
+constexpr std::string_view freshCaption(ComponentKind kind) { return traitsOf(kind).freshCaption; }
+constexpr Size freshSize(ComponentKind kind) { return traitsOf(kind).freshSize; }
 
 // Toolbox tool index that places this kind (0 is the pointer).
-int toolIndex(ComponentKind kind);
-
-// Caption (an edit box's content) and size of a freshly placed widget.
-std::string_view templateCaption(ComponentKind kind);
-Size templateSize(ComponentKind kind);
+constexpr int toolIndex(ComponentKind kind) { return kindIndex(kind) + 1; }
 
 // The font of every fresh widget and of the design window.
-inline constexpr std::string_view templateFontName = "微软雅黑";
-inline constexpr int templateFontSize = 9;
+inline constexpr std::string_view freshFontName = "微软雅黑";
+inline constexpr int freshFontSize = 9;
 
 std::optional<ComponentKind> kindFromWord(std::string_view word);
 std::optional<ComponentKind> kindFromToolIndex(int index);

@@ -15,11 +15,11 @@ ComponentRecord freshRecord(ComponentKind kind, std::int32_t number, std::size_t
     record.kind = kind;
     record.number = number;
     record.name = std::string(kindWord(kind)) + std::to_string(ordinal);
-    const Size size = templateSize(kind);
+    const Size size = freshSize(kind);
     record.bounds = {0, 0, size.width, size.height};
-    record.caption = templateCaption(kind);
-    record.fontName = templateFontName;
-    record.fontSize = templateFontSize;
+    record.caption = freshCaption(kind);
+    record.fontName = freshFontName;
+    record.fontSize = freshFontSize;
     switch (kind) {
     case ComponentKind::Label:
         record.alignment = alignLeft;

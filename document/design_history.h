@@ -1,28 +1,24 @@
 #pragma once
 
 #include "document/design_document.h"
+#include "document/selection.h"
 
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-// What the user was looking at around a step: the entry shown in the sheet
-// (0 for the window) and the label carrying the border (0 for none). An undo
-// returns to the view before its step, a redo to the view after it.
-struct DesignView {
-    std::int32_t entry = 0;
-    std::int32_t borderedLabel = 0;
-    friend bool operator==(const DesignView&, const DesignView&) = default;
-};
-
 // The undo history: every change the document reports between beginStep and
-// endStep is one step, kept as the values before and after it. A step that
-// changed nothing is dropped; a new step drops the steps that could have
-// been redone. Numbers are never reused: undoing a placement deletes the
-// component, and redoing it brings the same component back.
+// endStep is one step, kept as the values before and after it, with a name
+// the undo button shows ("粘贴 3 个组件"). A step that changed nothing is
+// dropped; a new step drops the steps that could have been redone. Numbers
+// are never reused: undoing a placement deletes the component, and redoing
+// it brings the same component back. Every change must come inside a step,
+// or inside an Unrecorded scope; a debug build stops at any other.
 class DesignHistory final : public DesignObserver {
 public:
     static constexpr std::size_t defaultLimit = 10'000;
@@ -33,20 +29,42 @@ public:
     DesignHistory& operator=(const DesignHistory&) = delete;
 
     // Steps nest: only the outermost pair makes a step.
-    void beginStep(DesignView before);
-    void endStep(DesignView after);
+    void beginStep(ViewState before);
+    void endStep(ViewState after);
     bool inStep() const { return depth_ > 0; }
+    // Names the open step; the last name given stands.
+    void nameStep(std::string name);
+    // A step that ends with the same key as the step before it, with
+    // nothing undone or saved in between, joins that step: consecutive
+    // nudges of one selection in one direction are one step.
+    void setMergeKey(std::string key);
+
+    // Changes the history does not keep, as when a whole design is put in
+    // place of another: the history is cleared after them.
+    class Unrecorded {
+    public:
+        explicit Unrecorded(DesignHistory& history) : history_(history) { ++history_.unrecorded_; }
+        ~Unrecorded() { --history_.unrecorded_; }
+        Unrecorded(const Unrecorded&) = delete;
+        Unrecorded& operator=(const Unrecorded&) = delete;
+
+    private:
+        DesignHistory& history_;
+    };
 
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }
     std::size_t undoCount() const { return done_; }
     std::size_t redoCount() const { return steps_.size() - done_; }
+    // The names of the steps an undo and a redo would take; empty when none.
+    std::string_view undoName() const;
+    std::string_view redoName() const;
 
     // Puts the design back as it was before the last step, or forward to how
     // it was after the next one; returns the view to show, or none when
     // there is nothing to undo or redo (or a step is open).
-    std::optional<DesignView> undo();
-    std::optional<DesignView> redo();
+    std::optional<ViewState> undo();
+    std::optional<ViewState> redo();
 
     // Forgets every step: a new or opened design starts without history,
     // and as it was saved.
@@ -83,11 +101,15 @@ private:
     struct Step {
         std::vector<ComponentChange> components;  // in the order first changed
         std::optional<WindowChange> window;
-        DesignView viewBefore;
-        DesignView viewAfter;
+        ViewState viewBefore;
+        ViewState viewAfter;
+        std::string name;
+        std::string mergeKey;
     };
 
     void record(const ComponentRecord& before, const ComponentRecord& after);
+    bool recording();
+    bool mergeIntoLast();
     void notify();
 
     DesignDocument& document_;
@@ -101,4 +123,7 @@ private:
     Step open_;
     std::unordered_map<std::int32_t, std::size_t> openIndex_;  // number -> open_.components index
     bool applying_ = false;
+    int unrecorded_ = 0;
+    // The last step was made just now: nothing undone, redone or saved since.
+    bool lastStepOpen_ = false;
 };

@@ -1,7 +1,7 @@
 #include "files/design_file_writer.h"
 
 #include "files/design_file_format.h"
-#include "files/utf8.h"
+#include "document/utf8.h"
 
 #include <string_view>
 #include <variant>
@@ -155,7 +155,7 @@ std::string designFileText(const DesignDocument& document, std::span<const std::
 {
     return fileText(document.window(), designFileFields(), [&](const auto& write) {
         for (const std::int32_t number : numbers)
-            if (const ComponentRecord* record = document.component(number))
+            if (const ComponentRecord* record = document.component(number); record && !record->deleted)
                 write(*record);
     });
 }

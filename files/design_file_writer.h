@@ -27,5 +27,5 @@ std::string designFileText(const WindowRecord& window, const std::deque<Componen
 // what a copy puts on the clipboard. An ordinary design file, so that a
 // paste reads it as it reads any design file (the components then carry
 // the numbers of the scratch document it is read into). A number the
-// design has no component of is passed over.
+// design has no component of, or a deleted one's, is passed over.
 std::string designFileText(const DesignDocument& document, std::span<const std::int32_t> numbers);

@@ -1,6 +1,6 @@
 #include "files/message_text.h"
 
-#include "files/utf8.h"
+#include "document/utf8.h"
 
 #include <cstdint>
 

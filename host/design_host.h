@@ -4,6 +4,8 @@
 #include "host/host_types.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,17 @@ public:
 
     virtual void setDesignWindowCaption(std::string_view caption) = 0;
     virtual void setDesignWindowClientSize(Size client) = 0;
+
+    // Drawn above the controls and never in the way of the pointer: the
+    // marks of the selected components, the rubber band being dragged (none
+    // when no band), and the grid's dots every spacing pixels (0: no grid).
+    virtual void showSelectionMarks(std::span<const SelectionMark> marks) = 0;
+    virtual void showRubberBand(std::optional<Rect> band) = 0;
+    virtual void showGrid(int spacing) = 0;
+    // Many controls change at once, as when a design is opened or a large
+    // selection pasted: what they show is drawn once, at the end. Pairs nest.
+    virtual void beginBulk() = 0;
+    virtual void endBulk() = 0;
 };
 
 // The component selector: one item per entry, the window first.
@@ -74,7 +87,7 @@ public:
 class EventListRole {
 public:
     virtual ~EventListRole() = default;
-    virtual void setRowTicked(int row, bool ticked) = 0;
+    virtual void setRowTick(int row, Tick tick) = 0;
 };
 
 // The status label at the bottom of the main window.
@@ -98,6 +111,26 @@ public:
     virtual void setPointerShape(PointerShape shape) = 0;
 };
 
+// The system clipboard, shared with other programs and other Quillforms.
+class ClipboardRole {
+public:
+    virtual ~ClipboardRole() = default;
+    // Components copied: the design file text, offered as the tool's own
+    // type and as plain text.
+    virtual void setDesignText(std::string_view text) = 0;
+    // What a paste reads: the tool's own type if offered, else plain text;
+    // empty when the clipboard holds no text.
+    virtual std::string designText() const = 0;
+};
+
+// The design window's context menu: the host shows the edit commands at the
+// pointer and runs the one the user picks through the design page.
+class ContextMenuRole {
+public:
+    virtual ~ContextMenuRole() = default;
+    virtual void openContextMenu(Point screen) = 0;
+};
+
 // Every role the design page's logic uses, each handed on to the part of
 // the logic that needs it.
 struct DesignHost {
@@ -108,6 +141,8 @@ struct DesignHost {
     StatusRole& status;
     ToolboxRole& toolbox;
     PointerRole& pointer;
+    ClipboardRole& clipboard;
+    ContextMenuRole& contextMenu;
 };
 
 // The main window as the start-up sequence sets it up.

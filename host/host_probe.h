@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the tests read back from a host: what the user sees. The logic never
 // reads the toolkit; it knows the design from the document.
@@ -42,6 +43,8 @@ public:
     virtual int columnWidth(int column) const = 0;
     virtual std::string sheetCell(int row, int column) const = 0;
     virtual bool isRowTicked(int row) const = 0;
+    virtual Tick rowTick(int row) const = 0;
+    virtual std::vector<SelectionMark> selectionMarks() const = 0;
     virtual std::string statusText() const = 0;
     virtual int currentTool() const = 0;
     virtual PointerShape pointerShape() const = 0;

@@ -8,13 +8,14 @@
 
 enum class PointerShape { Arrow, SizeWE, SizeNS, SizeNWSE, SizeNESW };
 
-// Device values of the keyboard-and-mouse input reports.
-namespace deviceKey {
-inline constexpr int deleteKey = 151;
-}  // namespace deviceKey
+// A row of the event list: ticked for every entry shown, for none, or for
+// some of several selected components.
+enum class Tick { Unticked, Ticked, Partly };
 
-namespace deviceState {
-inline constexpr int released = 1;
-inline constexpr int pressed = 2;
-inline constexpr int held = 3;
-}  // namespace deviceState
+// A mark drawn above the design window's controls over a selected
+// component, in the client area's pixels; the current one looks different.
+struct SelectionMark {
+    Rect bounds;
+    bool current = false;
+    friend bool operator==(const SelectionMark&, const SelectionMark&) = default;
+};

@@ -30,15 +30,27 @@ struct PointerHit {
     friend bool operator==(const PointerHit&, const PointerHit&) = default;
 };
 
+// The modifier keys held at an input.
+struct Modifiers {
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    bool any() const { return ctrl || shift || alt; }
+    friend bool operator==(const Modifiers&, const Modifiers&) = default;
+};
+
 struct PointerReport {
     Point screen;  // where the pointer was at this input, in screen pixels
     PointerHit hit;
+    Modifiers modifiers;
     friend bool operator==(const PointerReport&, const PointerReport&) = default;
 };
 
+enum class KeyState { Pressed, Held, Released };
+
 struct KeyReport {
-    int key = 0;  // a device key value: deviceKey::deleteKey, or 0 for any other key
-    int state = deviceState::pressed;
+    bool isDelete = false;  // the Delete key; any other key alike otherwise
+    KeyState state = KeyState::Pressed;
     // A bare modifier (Shift, Ctrl, Alt, Meta, Caps Lock) or a chord with
     // Ctrl or Alt: such keys belong to the shortcuts.
     bool modifierOrChord = false;
@@ -53,7 +65,7 @@ struct KeyReport {
 class DesignInput {
 public:
     virtual ~DesignInput() = default;
-    // The left button; other buttons do nothing on the design page.
+    // The left button.
     virtual void pointerPressed(const PointerReport& report) = 0;
     virtual void pointerMoved(const PointerReport& report) = 0;
     // Every 10 ms while the left button is held down.
@@ -62,4 +74,6 @@ public:
     virtual void keyChanged(const KeyReport& report) = 0;
     // A design control gained or lost the keyboard focus.
     virtual void focusChanged(std::int32_t number, bool focused) = 0;
+    // The right button pressed on the design window or a control on it.
+    virtual void contextMenuRequested(const PointerReport& report) = 0;
 };

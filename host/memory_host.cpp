@@ -44,12 +44,12 @@ PointerHit MemoryHost::hitAt(Point screen) const
     return {};
 }
 
-void MemoryHost::pressAt(Point screen)
+void MemoryHost::pressAt(Point screen, Modifiers modifiers)
 {
     // The pointer moves there first, as a hand on a mouse does.
     if (!pointerAt_ || *pointerAt_ != screen)
-        moveTo(screen);
-    const PointerReport report = reportAt(screen);
+        moveTo(screen, modifiers);
+    const PointerReport report = reportAt(screen, modifiers);
     if (report.hit.place == PointerHit::Place::Control) {
         const ControlRef control = controlOf(report.hit.number);
         if (control && takesClickFocus(at(control).kind))
@@ -61,11 +61,19 @@ void MemoryHost::pressAt(Point screen)
         input_->pointerPressed(report);
 }
 
-void MemoryHost::moveTo(Point screen)
+void MemoryHost::moveTo(Point screen, Modifiers modifiers)
 {
     pointerAt_ = screen;
     if (input_)
-        input_->pointerMoved(reportAt(screen));
+        input_->pointerMoved(reportAt(screen, modifiers));
+}
+
+void MemoryHost::rightPressAt(Point screen)
+{
+    if (!pointerAt_ || *pointerAt_ != screen)
+        moveTo(screen);
+    if (input_)
+        input_->contextMenuRequested(reportAt(screen));
 }
 
 void MemoryHost::hold()
@@ -74,19 +82,19 @@ void MemoryHost::hold()
         input_->pointerHeld();
 }
 
-void MemoryHost::releaseAt(Point screen)
+void MemoryHost::releaseAt(Point screen, Modifiers modifiers)
 {
     if (!pointerAt_ || *pointerAt_ != screen)
-        moveTo(screen);
+        moveTo(screen, modifiers);
     if (input_)
-        input_->pointerReleased(reportAt(screen));
+        input_->pointerReleased(reportAt(screen, modifiers));
 }
 
-void MemoryHost::pressKey(int deviceKeyValue, bool modifierOrChord, int state)
+void MemoryHost::pressKey(Key key, bool modifierOrChord, KeyState state)
 {
     if (!input_)
         return;
-    input_->keyChanged({deviceKeyValue, state, modifierOrChord, focused_ ? at(focused_).tag : 0, editingText});
+    input_->keyChanged({key == Key::Delete, state, modifierOrChord, focused_ ? at(focused_).tag : 0, editingText});
 }
 
 void MemoryHost::moveFocus(ControlRef control, bool toShapeBox)
@@ -287,15 +295,15 @@ std::string MemoryHost::cell(int row, int column) const
 
 // --- event list, toolbox --------------------------------------------------------
 
-void MemoryHost::setRowTicked(int row, bool ticked)
+void MemoryHost::setRowTick(int row, Tick tick)
 {
     if (row >= 0 && row < eventRowCount)
-        ticks_[static_cast<std::size_t>(row)] = ticked;
+        ticks_[static_cast<std::size_t>(row)] = tick;
 }
 
-bool MemoryHost::isRowTicked(int row) const
+Tick MemoryHost::rowTick(int row) const
 {
-    return row >= 0 && row < eventRowCount && ticks_[static_cast<std::size_t>(row)];
+    return row >= 0 && row < eventRowCount ? ticks_[static_cast<std::size_t>(row)] : Tick::Unticked;
 }
 
 void MemoryHost::setCurrentTool(int index)

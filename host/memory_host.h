@@ -43,6 +43,8 @@ class MemoryHost final : public DesignControls,
                          public StatusRole,
                          public ToolboxRole,
                          public PointerRole,
+                         public ClipboardRole,
+                         public ContextMenuRole,
                          public WorkbenchRole,
                          public HostProbe {
 public:
@@ -50,7 +52,7 @@ public:
     MemoryHost(const MemoryHost&) = delete;
     MemoryHost& operator=(const MemoryHost&) = delete;
 
-    DesignHost roles() { return {*this, *this, *this, *this, *this, *this, *this}; }
+    DesignHost roles() { return {*this, *this, *this, *this, *this, *this, *this, *this, *this}; }
 
     // --- the user's side --------------------------------------------------
     // Where the design window's client area and the grey frame lie on the
@@ -63,15 +65,18 @@ public:
     void attachInput(DesignInput* input) { input_ = input; }
     // What lies at a screen point, as the Qt host finds it.
     PointerHit hitAt(Point screen) const;
-    // The left button pressed, the pointer moved, held, released there. The
-    // pointer moves to a press or release first, and a press moves the
-    // focus before it is reported, as the toolkit does.
-    void pressAt(Point screen);
-    void moveTo(Point screen);
+    // The left button pressed, the pointer moved, held, released there, with
+    // the modifier keys held. The pointer moves to a press or release first,
+    // and a press moves the focus before it is reported, as the toolkit does.
+    void pressAt(Point screen, Modifiers modifiers = {});
+    void moveTo(Point screen, Modifiers modifiers = {});
     void hold();
-    void releaseAt(Point screen);
+    void releaseAt(Point screen, Modifiers modifiers = {});
+    // The right button pressed there.
+    void rightPressAt(Point screen);
     // A key change (pressed by default) reported with the focus where it is.
-    void pressKey(int deviceKeyValue, bool modifierOrChord = false, int state = deviceState::pressed);
+    enum class Key { Delete, Other };
+    void pressKey(Key key, bool modifierOrChord = false, KeyState state = KeyState::Pressed);
     // What a user does in the sheet: move to a row, type into a value cell.
     void setCurrentSheetRow(int row) { currentRow_ = row; }
     void setSheetWidth(int width) { sheetWidth_ = width; }
@@ -98,6 +103,11 @@ public:
     void focusShapeBox() override;
     void setDesignWindowCaption(std::string_view caption) override { windowCaption_ = caption; }
     void setDesignWindowClientSize(Size client) override;
+    void showSelectionMarks(std::span<const SelectionMark> marks) override { marks_.assign(marks.begin(), marks.end()); }
+    void showRubberBand(std::optional<Rect> band) override { band_ = band; }
+    void showGrid(int spacing) override { gridSpacing_ = spacing; }
+    void beginBulk() override { ++bulkDepth_; }
+    void endBulk() override { --bulkDepth_; }
 
     // --- SelectorRole -------------------------------------------------------
     void insertItem(int index, std::string_view text) override;
@@ -114,10 +124,18 @@ public:
     int currentSheetRow() const override { return currentRow_; }
 
     // --- the other roles ------------------------------------------------------
-    void setRowTicked(int row, bool ticked) override;
+    void setRowTick(int row, Tick tick) override;
     void setStatusText(std::string_view text) override { status_ = text; }
     void setCurrentTool(int index) override;
     void setPointerShape(PointerShape shape) override { pointerShape_ = shape; }
+    void setDesignText(std::string_view text) override { clipboard = text; }
+    std::string designText() const override { return clipboard; }
+    void openContextMenu(Point screen) override { contextMenuAt = screen; }
+
+    // The clipboard's text, as another program would leave it.
+    std::string clipboard;
+    // Where the context menu was last opened; none before.
+    std::optional<Point> contextMenuAt;
 
     // --- WorkbenchRole: kept as values, the order of the calls in startupLog --
     Size mainWindowOuterSize() const override { return mainOuter_; }
@@ -165,7 +183,12 @@ public:
     int sheetRowCount() const override { return static_cast<int>(cells_.size()); }
     int columnWidth(int column) const override;
     std::string sheetCell(int row, int column) const override { return cell(row, column); }
-    bool isRowTicked(int row) const override;
+    bool isRowTicked(int row) const override { return rowTick(row) == Tick::Ticked; }
+    Tick rowTick(int row) const override;
+    std::vector<SelectionMark> selectionMarks() const override { return marks_; }
+    std::optional<Rect> rubberBand() const { return band_; }
+    int gridSpacing() const { return gridSpacing_; }
+    int bulkDepth() const { return bulkDepth_; }
     std::string statusText() const override { return status_; }
     int currentTool() const override { return tool_; }
     PointerShape pointerShape() const override { return pointerShape_; }
@@ -178,7 +201,7 @@ private:
     // Moves the focus as the toolkit does, reporting design controls that
     // gain or lose it.
     void moveFocus(ControlRef control, bool toShapeBox);
-    PointerReport reportAt(Point screen) const { return {screen, hitAt(screen)}; }
+    PointerReport reportAt(Point screen, Modifiers modifiers = {}) const { return {screen, hitAt(screen), modifiers}; }
 
     DesignInput* input_ = nullptr;
     std::optional<Point> pointerAt_;
@@ -201,7 +224,11 @@ private:
     int sheetWidth_ = 179;
     int currentRow_ = -1;
 
-    std::array<bool, eventRowCount> ticks_{};
+    std::array<Tick, eventRowCount> ticks_{};
+    std::vector<SelectionMark> marks_;
+    std::optional<Rect> band_;
+    int gridSpacing_ = 0;
+    int bulkDepth_ = 0;
     std::string status_;
     int tool_ = 0;
     PointerShape pointerShape_ = PointerShape::Arrow;

@@ -2,8 +2,12 @@
 
 #include "host/design_choice_buttons.h"
 #include "host/design_edit_box.h"
+#include "host/design_overlay.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -109,6 +113,11 @@ void QtDesignControls::attach(const QtDesignWindowWidgets& design)
 {
     design_ = design;
     design_.shapeBox->setFocusPolicy(Qt::ClickFocus);
+    if (design_.client) {
+        overlay_ = new DesignOverlay(design_.client);
+        background_ = design_.client->palette().color(QPalette::Window);
+    }
+    showGrid(gridSpacing_);
 }
 
 std::optional<ComponentKind> QtDesignControls::kindOf(const QWidget* control)
@@ -298,4 +307,62 @@ void QtDesignControls::setDesignWindowClientSize(Size client)
     const QMargins frame = design_.window->contentsMargins();
     const Size held = clampedClientSize(client);
     design_.window->resize(held.width + frame.left() + frame.right(), held.height + frame.top() + frame.bottom());
+}
+
+void QtDesignControls::showSelectionMarks(std::span<const SelectionMark> marks)
+{
+    if (overlay_)
+        overlay_->setMarks({marks.begin(), marks.end()});
+}
+
+void QtDesignControls::showRubberBand(std::optional<Rect> band)
+{
+    if (overlay_)
+        overlay_->setBand(band);
+}
+
+void QtDesignControls::showGrid(int spacing)
+{
+    gridSpacing_ = spacing;
+    QWidget* client = design_.client;
+    if (!client)
+        return;
+    // The dots are the client area's own background, a tile of one dot,
+    // so they lie beneath the controls and cost nothing to draw.
+    QPalette palette = client->palette();
+    if (spacing <= 0) {
+        palette.setBrush(QPalette::Window, background_);
+    } else {
+        QPixmap tile(spacing, spacing);
+        tile.fill(background_);
+        QPainter painter(&tile);
+        painter.setPen(QColor(96, 96, 96));
+        painter.drawPoint(0, 0);
+        painter.end();
+        palette.setBrush(QPalette::Window, QBrush(tile));
+    }
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    client->update();
+}
+
+void QtDesignControls::beginBulk()
+{
+    // Each control shown or moved on a visible canvas is redrawn on its own,
+    // and Qt clips each against all its siblings: with thousands that is
+    // quadratic. Made on a hidden canvas, they are drawn once, together.
+    if (bulkDepth_++ == 0 && design_.client)
+        design_.client->hide();
+}
+
+void QtDesignControls::endBulk()
+{
+    if (bulkDepth_ == 0 || --bulkDepth_ > 0 || !design_.client)
+        return;
+    design_.client->show();
+    // Each control shown with it has asked to be drawn on its own; one
+    // redraw of the window draws them all, in one pass.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+    if (design_.window)
+        design_.window->update();
 }

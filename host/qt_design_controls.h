@@ -2,10 +2,12 @@
 
 #include "host/design_host.h"
 
+#include <QColor>
 #include <QPointer>
 
 #include <unordered_map>
 
+class DesignOverlay;
 class QWidget;
 
 // The design window's pieces: the window (frame and title bar included), its
@@ -46,6 +48,14 @@ public:
     void focusShapeBox() override;
     void setDesignWindowCaption(std::string_view caption) override;
     void setDesignWindowClientSize(Size client) override;
+    void showSelectionMarks(std::span<const SelectionMark> marks) override;
+    void showRubberBand(std::optional<Rect> band) override;
+    void showGrid(int spacing) override;
+    void beginBulk() override;
+    void endBulk() override;
+
+    DesignOverlay* overlay() const { return overlay_; }
+    int gridSpacing() const { return gridSpacing_; }
 
     // The design control a widget belongs to (an edit box's faces belong to
     // their box); null for anything else.
@@ -60,6 +70,10 @@ public:
 
 private:
     QtDesignWindowWidgets design_;
+    DesignOverlay* overlay_ = nullptr;
+    int gridSpacing_ = 0;
+    QColor background_;
+    int bulkDepth_ = 0;
     // Finds a control by its number in constant time.
     std::unordered_map<std::int32_t, QPointer<QWidget>> tagged_;
 };

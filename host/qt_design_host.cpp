@@ -1,6 +1,7 @@
 #include "host/qt_design_host.h"
 
 #include "host/design_edit_box.h"
+#include "host/design_overlay.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -241,8 +242,23 @@ std::string QtDesignHost::sheetCell(int row, int column) const
 
 bool QtDesignHost::isRowTicked(int row) const
 {
+    return rowTick(row) == Tick::Ticked;
+}
+
+Tick QtDesignHost::rowTick(int row) const
+{
     const QTreeWidgetItem* item = views_.widgets().eventList->topLevelItem(row);
-    return item && item->checkState(0) == Qt::Checked;
+    if (!item)
+        return Tick::Unticked;
+    switch (item->checkState(0)) {
+    case Qt::Checked:
+        return Tick::Ticked;
+    case Qt::PartiallyChecked:
+        return Tick::Partly;
+    case Qt::Unchecked:
+        break;
+    }
+    return Tick::Unticked;
 }
 
 std::string QtDesignHost::statusText() const
@@ -259,4 +275,9 @@ PointerShape QtDesignHost::pointerShape() const
 {
     const QWidget* client = controls_.design().client;
     return client ? pointerShapeOf(client->cursor().shape()) : PointerShape::Arrow;
+}
+
+std::vector<SelectionMark> QtDesignHost::selectionMarks() const
+{
+    return controls_.overlay() ? controls_.overlay()->marks() : std::vector<SelectionMark>();
 }

@@ -17,8 +17,9 @@ public:
     Q_DISABLE_COPY(QtDesignHost)
 
     void attachDesignWindow(const QtDesignWindowWidgets& design);
-    DesignHost roles() { return {controls_, views_, views_, views_, views_, views_, views_}; }
+    DesignHost roles() { return {controls_, views_, views_, views_, views_, views_, views_, views_, views_}; }
     QtDesignControls& controls() { return controls_; }
+    QtWorkbenchViews& views() { return views_; }
 
     // Input starts reaching the logic once started.
     void connectInput(DesignInput& input);
@@ -52,6 +53,8 @@ public:
     int columnWidth(int column) const override;
     std::string sheetCell(int row, int column) const override;
     bool isRowTicked(int row) const override;
+    Tick rowTick(int row) const override;
+    std::vector<SelectionMark> selectionMarks() const override;
     std::string statusText() const override;
     int currentTool() const override;
     PointerShape pointerShape() const override;

@@ -69,10 +69,16 @@ void QtDesignInput::start()
 KeyReport QtDesignInput::keyReportOf(int qtKey, Qt::KeyboardModifiers modifiers, bool released, bool autoRepeat)
 {
     KeyReport report;
-    report.key = qtKey == Qt::Key_Delete ? deviceKey::deleteKey : 0;
-    report.state = released ? deviceState::released : autoRepeat ? deviceState::held : deviceState::pressed;
+    report.isDelete = qtKey == Qt::Key_Delete;
+    report.state = released ? KeyState::Released : autoRepeat ? KeyState::Held : KeyState::Pressed;
     report.modifierOrChord = isModifierKey(qtKey) || (modifiers & (Qt::ControlModifier | Qt::AltModifier));
     return report;
+}
+
+Modifiers QtDesignInput::modifiersOf(Qt::KeyboardModifiers modifiers)
+{
+    return {modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::ShiftModifier),
+            modifiers.testFlag(Qt::AltModifier)};
 }
 
 PointerHit QtDesignInput::hitAt(QPoint global, QWidget* widget) const
@@ -139,7 +145,7 @@ bool QtDesignInput::eventFilter(QObject* object, QEvent* event)
         // Reported as the press reaches its widget: the focus has moved by then.
         auto* widget = qobject_cast<QWidget*>(object);
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!widget || mouse->button() != Qt::LeftButton)
+        if (!widget || (mouse->button() != Qt::LeftButton && mouse->button() != Qt::RightButton))
             return false;
         const QPoint global = mouse->globalPosition().toPoint();
         if (mouse->timestamp() == lastPressTime_ && global == lastPressPoint_)
@@ -147,27 +153,45 @@ bool QtDesignInput::eventFilter(QObject* object, QEvent* event)
         lastPressTime_ = mouse->timestamp();
         lastPressPoint_ = global;
         lastPointer_ = global;
+        const PointerReport report{{global.x(), global.y()}, hitAt(global, widget), modifiersOf(mouse->modifiers())};
+        if (mouse->button() == Qt::RightButton) {
+            // The design window's own menu; elsewhere the right button is
+            // the widgets' own.
+            if (report.hit.place == PointerHit::Place::Control || report.hit.place == PointerHit::Place::DesignClient) {
+                input_.contextMenuRequested(report);
+                return true;
+            }
+            return false;
+        }
         leftDown_ = true;
         held_.start();
-        input_.pointerPressed({{global.x(), global.y()}, hitAt(global, widget)});
+        input_.pointerPressed(report);
         return false;
     }
     case QEvent::MouseMove:
         if (object->isWindowType()) {
-            const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint global = mouse->globalPosition().toPoint();
             lastPointer_ = global;
-            input_.pointerMoved({{global.x(), global.y()}, hitAt(global)});
+            input_.pointerMoved({{global.x(), global.y()}, hitAt(global), modifiersOf(mouse->modifiers())});
         }
         return false;
     case QEvent::MouseButtonRelease:
         if (object->isWindowType() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && leftDown_) {
-            const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint global = mouse->globalPosition().toPoint();
             lastPointer_ = global;
             leftDown_ = false;
             held_.stop();
-            input_.pointerReleased({{global.x(), global.y()}, hitAt(global)});
+            input_.pointerReleased({{global.x(), global.y()}, hitAt(global), modifiersOf(mouse->modifiers())});
         }
         return false;
+    case QEvent::ContextMenu: {
+        // The design window's menu comes with the right press; the controls'
+        // own menus (an edit box's cut and paste) would act on the control.
+        auto* widget = qobject_cast<QWidget*>(object);
+        return widget && (controls_.designControlOf(widget) || widget == controls_.design().client);
+    }
     case QEvent::ShortcutOverride:
         // A focused design control claims no shortcut: Ctrl+Z on an edit box
         // undoes the design, not its text.

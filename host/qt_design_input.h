@@ -31,9 +31,10 @@ public:
     // What lies at a screen point; the widget there when it is known.
     PointerHit hitAt(QPoint global, QWidget* widget = nullptr) const;
 
-    // The report of a key: its device value, its state and whether it is a
-    // modifier or a chord with Ctrl or Alt.
+    // The report of a key: whether it is Delete, its state and whether it is
+    // a modifier or a chord with Ctrl or Alt.
     static KeyReport keyReportOf(int qtKey, Qt::KeyboardModifiers modifiers, bool released, bool autoRepeat);
+    static Modifiers modifiersOf(Qt::KeyboardModifiers modifiers);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

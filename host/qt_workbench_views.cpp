@@ -2,7 +2,10 @@
 
 #include "host/qt_design_controls.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QCursor>
 #include <QLabel>
 #include <QListWidget>
@@ -112,10 +115,12 @@ int QtWorkbenchViews::currentSheetRow() const
     return widgets_.sheet->currentRow();
 }
 
-void QtWorkbenchViews::setRowTicked(int row, bool ticked)
+void QtWorkbenchViews::setRowTick(int row, Tick tick)
 {
     QTreeWidgetItem* item = widgets_.eventList->topLevelItem(row);
-    const Qt::CheckState state = ticked ? Qt::Checked : Qt::Unchecked;
+    const Qt::CheckState state = tick == Tick::Ticked   ? Qt::Checked
+                                 : tick == Tick::Partly ? Qt::PartiallyChecked
+                                                        : Qt::Unchecked;
     // Every refresh sets all sixteen rows; only a change is drawn.
     if (!item || item->checkState(0) == state)
         return;
@@ -145,4 +150,33 @@ void QtWorkbenchViews::setPointerShape(PointerShape shape)
     // area's, so one call covers them all, however many there are.
     if (widgets_.designClient)
         widgets_.designClient->setCursor(QCursor(cursorShape(shape)));
+}
+
+void QtWorkbenchViews::setDesignText(std::string_view text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    auto* data = new QMimeData;
+    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    data->setData(QString::fromLatin1(designMimeType), bytes);
+    data->setText(QString::fromUtf8(bytes));
+    clipboard->setMimeData(data);
+}
+
+std::string QtWorkbenchViews::designText() const
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data)
+        return {};
+    if (data->hasFormat(QString::fromLatin1(designMimeType)))
+        return data->data(QString::fromLatin1(designMimeType)).toStdString();
+    return data->hasText() ? data->text().toStdString() : std::string();
+}
+
+void QtWorkbenchViews::openContextMenu(Point screen)
+{
+    if (onContextMenu)
+        onContextMenu(screen);
 }

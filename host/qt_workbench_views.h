@@ -2,6 +2,8 @@
 
 #include "host/design_host.h"
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -28,7 +30,9 @@ class QtWorkbenchViews final : public SelectorRole,
                                public EventListRole,
                                public StatusRole,
                                public ToolboxRole,
-                               public PointerRole {
+                               public PointerRole,
+                               public ClipboardRole,
+                               public ContextMenuRole {
 public:
     explicit QtWorkbenchViews(const QtWorkbenchWidgets& widgets) : widgets_(widgets) {}
 
@@ -47,10 +51,19 @@ public:
     std::string cell(int row, int column) const override;
     int currentSheetRow() const override;
 
-    void setRowTicked(int row, bool ticked) override;
+    void setRowTick(int row, Tick tick) override;
     void setStatusText(std::string_view text) override;
     void setCurrentTool(int index) override;
     void setPointerShape(PointerShape shape) override;
+    void setDesignText(std::string_view text) override;
+    std::string designText() const override;
+    void openContextMenu(Point screen) override;
+
+    // The shell's menu of edit commands, shown at a screen point.
+    std::function<void(Point)> onContextMenu;
+
+    // The clipboard type of copied components.
+    static constexpr const char* designMimeType = "application/x-quillform";
 
 private:
     QtWorkbenchWidgets widgets_;

@@ -3,16 +3,34 @@
 void refillEventList(EventListRole& eventList, const EventFlags& flags)
 {
     for (int row = 0; row < eventRowCount; ++row)
-        eventList.setRowTicked(row, flags.ticked(row));
+        eventList.setRowTick(row, flags.ticked(row) ? Tick::Ticked : Tick::Unticked);
 }
 
-void storeEventFlag(PropertyPage& page, std::int32_t entry, int row, bool ticked)
+void refillEventList(EventListRole& eventList, const std::vector<const ComponentRecord*>& records)
 {
-    if (row < 0 || row >= eventRowCount || !isLiveEntry(page.document, entry))
+    for (int row = 0; row < eventRowCount; ++row) {
+        std::size_t ticked = 0;
+        for (const ComponentRecord* record : records)
+            ticked += record->events.ticked(row) ? 1 : 0;
+        eventList.setRowTick(row, ticked == 0               ? Tick::Unticked
+                                  : ticked == records.size() ? Tick::Ticked
+                                                             : Tick::Partly);
+    }
+}
+
+void storeEventFlag(SheetContext& context, int row, bool ticked)
+{
+    if (row < 0 || row >= eventRowCount || !context.shown)
         return;
-    if (entry == 0 && row == 0) {
-        page.eventList.setRowTicked(0, false);
+    if (context.shown->empty()) {
+        if (row == 0) {
+            context.eventList.setRowTick(0, Tick::Unticked);
+            return;
+        }
+        context.document.setEventFlag(0, row, ticked);
         return;
     }
-    page.document.setEventFlag(entry, row, ticked);
+    for (std::int32_t number : context.shown->numbers)
+        if (isLiveEntry(context.document, number))
+            context.document.setEventFlag(number, row, ticked);
 }

@@ -30,82 +30,116 @@ constexpr std::array<Hint, 8> hints = {{
     {"字体", " 属性：字体名称    字体的全称,一般不建议修改这里!"},
 }};
 
-// The typed texts of the rows below the header, by the field each row edits.
-class TypedRows {
-public:
-    TypedRows(const SheetRole& sheet, std::optional<ComponentKind> kind) : sheet_(sheet), rows_(sheetRows(kind)) {}
+std::int32_t number(std::string_view text) { return lenientNumber(text); }
 
-    std::string text(SheetField field) const
-    {
-        const int row = rowOf(field);
-        return row > 0 ? sheet_.cell(row, 1) : std::string();
-    }
-    std::int32_t number(SheetField field) const { return lenientNumber(text(field)); }
-
-private:
-    int rowOf(SheetField field) const
-    {
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            if (rows_[i].field == field)
-                return static_cast<int>(i) + 1;
-        return -1;
-    }
-
-    const SheetRole& sheet_;
-    std::span<const SheetRow> rows_;
-};
-
-WindowRecord editedWindow(WindowRecord window, const TypedRows& typed)
+// A typed row of the window's sheet put into its record. The typed size is
+// the client area's; the frame comes on top of it.
+void editWindow(WindowRecord& window, SheetField field, const std::string& text)
 {
-    window.name = typed.text(SheetField::Name);
-    window.resizable = storedFlag(typed.text(SheetField::Resizable));
-    window.caption = typed.text(SheetField::Caption);
-    window.top = typed.number(SheetField::Top);
-    window.left = typed.number(SheetField::Left);
-    // The typed size is the client area's; the frame comes on top of it.
-    window.clientSize = {typed.number(SheetField::Width), typed.number(SheetField::Height)};
-    return window;
+    switch (field) {
+    case SheetField::Name:
+        window.name = text;
+        break;
+    case SheetField::Caption:
+        window.caption = text;
+        break;
+    case SheetField::Top:
+        window.top = number(text);
+        break;
+    case SheetField::Left:
+        window.left = number(text);
+        break;
+    case SheetField::Width:
+        window.clientSize.width = number(text);
+        break;
+    case SheetField::Height:
+        window.clientSize.height = number(text);
+        break;
+    case SheetField::Resizable:
+        window.resizable = storedFlag(text);
+        break;
+    case SheetField::FontName:
+    case SheetField::FontSize:
+    case SheetField::ScrollBars:
+    case SheetField::Alignment:
+    case SheetField::Multiline:
+    case SheetField::InputMode:
+    case SheetField::Disabled:
+    case SheetField::Checked:
+        break;
+    }
 }
 
-void editEditBox(ComponentRecord& record, const TypedRows& typed)
+// A typed row put into a component's record, normalised as its kind keeps
+// it. Rows left as they were shown are not applied again: what they show is
+// what the record holds, so applying them would change nothing.
+void editComponent(ComponentRecord& record, SheetField field, const std::string& text)
 {
-    const std::string_view bars = storedScrollBars(typed.text(SheetField::ScrollBars));
-    // A scroll bar needs several lines; without one the multi-line row decides.
-    record.scrollBars = bars;
-    record.multiline = bars != scrollNone ? yes : storedFlag(typed.text(SheetField::Multiline));
-    record.alignment = storedAlignment(typed.text(SheetField::Alignment));
-    record.inputMode = storedInputMode(typed.text(SheetField::InputMode));
-    record.disabled = storedFlag(typed.text(SheetField::Disabled));
-}
-
-// Every row of a component's sheet read back into its record.
-ComponentRecord editedComponent(ComponentRecord record, const TypedRows& typed)
-{
-    record.caption = typed.text(SheetField::Caption);
-    record.bounds = {typed.number(SheetField::Left), typed.number(SheetField::Top), typed.number(SheetField::Width),
-                     typed.number(SheetField::Height)};
-    record.fontName = typed.text(SheetField::FontName);
-    record.fontSize = typed.number(SheetField::FontSize);
-    switch (record.kind) {
-    case ComponentKind::Label:
-        record.alignment = storedAlignment(typed.text(SheetField::Alignment));
+    switch (field) {
+    case SheetField::Name:
+        record.name = text;
         break;
-    case ComponentKind::EditBox:
-        editEditBox(record, typed);
+    case SheetField::Caption:
+        record.caption = text;
         break;
-    case ComponentKind::Button:
-    case ComponentKind::RadioButton:
-        // Kept as typed; only 真 disables the generated widget.
-        record.disabled = typed.text(SheetField::Disabled);
+    case SheetField::Top:
+        record.bounds.top = number(text);
         break;
-    case ComponentKind::CheckBox:
-        record.disabled = typed.text(SheetField::Disabled);
-        record.checked = storedFlag(typed.text(SheetField::Checked));
+    case SheetField::Left:
+        record.bounds.left = number(text);
+        break;
+    case SheetField::Width:
+        record.bounds.width = number(text);
+        break;
+    case SheetField::Height:
+        record.bounds.height = number(text);
+        break;
+    case SheetField::FontName:
+        record.fontName = text;
+        break;
+    case SheetField::FontSize:
+        record.fontSize = number(text);
+        break;
+    case SheetField::ScrollBars:
+        // A scroll bar needs several lines; without one the multi-line row
+        // decides, and it holds what it held.
+        record.scrollBars = storedScrollBars(text);
+        if (record.scrollBars != scrollNone)
+            record.multiline = yes;
+        break;
+    case SheetField::Alignment:
+        record.alignment = storedAlignment(text);
+        break;
+    case SheetField::Multiline:
+        // Scroll bars keep an edit box several lines high, whatever is typed.
+        record.multiline = record.scrollBars != scrollNone ? yes : storedFlag(text);
+        break;
+    case SheetField::InputMode:
+        record.inputMode = storedInputMode(text);
+        break;
+    case SheetField::Disabled:
+        // Only an edit box normalises it; the other kinds keep it as typed,
+        // and only 真 disables their generated widget.
+        record.disabled = record.kind == ComponentKind::EditBox ? ChoiceText(storedFlag(text)) : ChoiceText(text);
+        break;
+    case SheetField::Checked:
+        record.checked = storedFlag(text);
+        break;
+    case SheetField::Resizable:
         break;
     }
-    if (record.kind == ComponentKind::RadioButton)
-        record.checked = storedFlag(typed.text(SheetField::Checked));
-    return record;
+}
+
+// The rows whose value cell holds something else than it was given.
+std::vector<std::pair<SheetField, std::string>> typedRows(const SheetContext& context)
+{
+    std::vector<std::pair<SheetField, std::string>> typed;
+    for (std::size_t i = 0; i < context.rows.size() && i < context.shownValues.size(); ++i) {
+        std::string text = context.sheet.cell(static_cast<int>(i) + 1, 1);
+        if (text != context.shownValues[i])
+            typed.emplace_back(context.rows[i].field, std::move(text));
+    }
+    return typed;
 }
 
 }  // namespace
@@ -135,39 +169,64 @@ std::string_view propertyHint(std::string_view rowLabel)
     return {};
 }
 
-void applySheetEdits(PropertyPage& page)
+void applySheetEdits(SheetContext& context)
 {
-    if (!page.shownEntry || !isLiveEntry(page.document, *page.shownEntry))
+    if (!context.shown)
         return;
-    const std::int32_t entry = *page.shownEntry;
-    const std::optional<ComponentKind> kind = entryKind(page.document, entry);
-    const TypedRows typed(page.sheet, kind);
+    const std::vector<std::pair<SheetField, std::string>> typed = typedRows(context);
+    const Selection& shown = *context.shown;
+    DesignDocument& document = context.document;
 
-    std::string name = typed.text(SheetField::Name);
-    const bool refused = hasControlCharacter(name);
-    if (refused)
-        name = entry == 0 ? page.document.window().name : page.document.component(entry)->name;
-
-    if (entry == 0) {
-        WindowRecord window = editedWindow(page.document.window(), typed);
-        window.name = name;
-        page.document.setWindow(std::move(window));
-    } else {
-        ComponentRecord record = editedComponent(*page.document.component(entry), typed);
-        record.name = name;
-        page.document.setComponent(std::move(record));
+    if (shown.size() > 1) {
+        for (std::int32_t number : shown.numbers) {
+            const ComponentRecord* held = document.component(number);
+            if (!held || held->deleted)
+                continue;
+            ComponentRecord record = *held;
+            for (const auto& [field, text] : typed)
+                if (field != SheetField::Name && kindShows(record.kind, field))
+                    editComponent(record, field, text);
+            document.setComponent(std::move(record));
+        }
+        context.status.setStatusText(defaultHint);
+        return;
     }
 
-    // The window's name is also a parameter beside self.
+    const std::int32_t entry = shown.current;
+    if (!isLiveEntry(document, entry))
+        return;
+    std::string name = entry == 0 ? document.window().name : document.component(entry)->name;
+    const std::string previousName = name;
+    for (const auto& [field, text] : typed)
+        if (field == SheetField::Name)
+            name = text;
+    const bool refused = hasControlCharacter(name);
     if (refused)
-        page.status.setStatusText(controlCharacterNameHint);
-    else if (!isUsableName(name) || (entry == 0 && name == "self"))
-        page.status.setStatusText(unusableNameHint);
+        name = previousName;
+
+    if (entry == 0) {
+        WindowRecord window = document.window();
+        for (const auto& [field, text] : typed)
+            editWindow(window, field, text);
+        window.name = name;
+        document.setWindow(std::move(window));
+    } else {
+        ComponentRecord record = *document.component(entry);
+        for (const auto& [field, text] : typed)
+            editComponent(record, field, text);
+        record.name = name;
+        document.setComponent(std::move(record));
+    }
+
+    if (refused)
+        context.status.setStatusText(controlCharacterNameHint);
+    else if (const std::optional<NameProblem> problem = entryNameProblem(document, entry))
+        context.status.setStatusText(nameProblemHint(*problem));
     else
-        page.status.setStatusText(defaultHint);
+        context.status.setStatusText(defaultHint);
 }
 
-void showPropertyHint(PropertyPage& page)
+void showPropertyHint(SheetContext& page)
 {
     const int row = page.sheet.currentSheetRow();
     if (row <= 0)

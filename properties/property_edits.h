@@ -1,19 +1,21 @@
 #pragma once
 
-#include "properties/property_page.h"
+#include "properties/sheet_context.h"
 
 #include <cstdint>
 #include <string_view>
 
-// A finished edit of a sheet cell: every row of the shown entry is read back,
-// normalised and put into the document (the radio group follows a checked
-// radio button), and the status label says whether the name is usable. A
-// name holding a line break or control character is not taken: the previous
-// name stays and the status label says why. The caller refreshes the sheet.
-void applySheetEdits(PropertyPage& page);
+// A finished edit of a sheet cell: every row whose value cell holds another
+// text than it was given is normalised and put into the document, for the
+// window, the one component shown, or every component of several shown (the
+// document keeps the radio group), and the status label says whether the
+// name is usable. A name holding a line break or control character is not
+// taken: the previous name stays and the status label says why. The caller
+// refreshes the sheet.
+void applySheetEdits(SheetContext& context);
 
 // The current cell moved: the row's allowed values go to the status label.
-void showPropertyHint(PropertyPage& page);
+void showPropertyHint(SheetContext& context);
 
 // Optional leading blanks, an optional sign, then digits up to the first
 // other character; 0 when there is no number. Saturates at the 32-bit bounds.
@@ -21,5 +23,3 @@ std::int32_t lenientNumber(std::string_view text);
 
 // The hint of a row label; empty for rows without one.
 std::string_view propertyHint(std::string_view rowLabel);
-
-inline constexpr std::string_view controlCharacterNameHint = " 注意：类名不能含有换行符或控制字符,已保留原来的类名";

@@ -26,9 +26,17 @@ std::string windowValue(const WindowRecord& window, SheetField field)
         return number(window.clientSize.height);
     case SheetField::Resizable:
         return window.resizable;
-    default:
-        return {};
+    case SheetField::FontName:
+    case SheetField::FontSize:
+    case SheetField::ScrollBars:
+    case SheetField::Alignment:
+    case SheetField::Multiline:
+    case SheetField::InputMode:
+    case SheetField::Disabled:
+    case SheetField::Checked:
+        break;
     }
+    return {};
 }
 
 std::string componentValue(const ComponentRecord& record, SheetField field)
@@ -69,19 +77,52 @@ std::string componentValue(const ComponentRecord& record, SheetField field)
 }
 
 template <typename ValueOf>
-void fillSheet(SheetRole& sheet, std::optional<ComponentKind> kind, ValueOf valueOf)
+void fillSheet(SheetContext& context, std::vector<SheetRow> rows, ValueOf valueOf)
 {
-    const auto rows = sheetRows(kind);
+    SheetRole& sheet = context.sheet;
     sheet.setSheetRowCount(static_cast<int>(rows.size()) + 1);
     sheet.setColumnWidth(0, sheetLabelColumnWidth);
     sheet.setColumnWidth(1, sheet.sheetWidth() - sheetValueColumnInset);
     sheet.setCell(0, 0, sheetHeaderLabel);
     sheet.setCell(0, 1, sheetHeaderValue);
+    context.shownValues.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
+        context.shownValues.push_back(valueOf(rows[i].field));
         sheet.setCell(row, 0, rows[i].label);
-        sheet.setCell(row, 1, valueOf(rows[i].field));
+        sheet.setCell(row, 1, context.shownValues.back());
     }
+    context.rows = std::move(rows);
+}
+
+// The live components of a selection, the current one first.
+std::vector<const ComponentRecord*> liveRecords(const DesignDocument& document, const Selection& selection)
+{
+    std::vector<const ComponentRecord*> records;
+    if (const ComponentRecord* current = document.component(selection.current); current && !current->deleted)
+        records.push_back(current);
+    for (std::int32_t number : selection.numbers) {
+        const ComponentRecord* record = document.component(number);
+        if (record && !record->deleted && number != selection.current)
+            records.push_back(record);
+    }
+    return records;
+}
+
+void showSeveral(SheetContext& context, const std::vector<const ComponentRecord*>& records)
+{
+    std::vector<ComponentKind> kinds;
+    for (const ComponentRecord* record : records)
+        if (std::find(kinds.begin(), kinds.end(), record->kind) == kinds.end())
+            kinds.push_back(record->kind);
+    refillEventList(context.eventList, records);
+    fillSheet(context, sharedSheetRows(records.front()->kind, kinds), [&](SheetField field) {
+        std::string value = componentValue(*records.front(), field);
+        for (const ComponentRecord* record : records)
+            if (componentValue(*record, field) != value)
+                return std::string();
+        return value;
+    });
 }
 
 }  // namespace
@@ -97,18 +138,25 @@ bool isLiveEntry(const DesignDocument& document, std::int32_t entry)
     return entry == 0 || entryKind(document, entry).has_value();
 }
 
-void showEntry(PropertyPage& page, std::int32_t entry)
+void showSelection(SheetContext& context, const Selection& selection)
 {
-    if (!isLiveEntry(page.document, entry))
-        return;
-    page.shownEntry = entry;
-    if (entry == 0) {
-        const WindowRecord& window = page.document.window();
-        refillEventList(page.eventList, window.events);
-        fillSheet(page.sheet, std::nullopt, [&](SheetField field) { return windowValue(window, field); });
+    const std::vector<const ComponentRecord*> records = liveRecords(context.document, selection);
+    if (records.empty()) {
+        context.shown = Selection{};
+        const WindowRecord& window = context.document.window();
+        refillEventList(context.eventList, window.events);
+        const auto rows = sheetRows(std::nullopt);
+        fillSheet(context, {rows.begin(), rows.end()}, [&](SheetField field) { return windowValue(window, field); });
         return;
     }
-    const ComponentRecord& record = *page.document.component(entry);
-    refillEventList(page.eventList, record.events);
-    fillSheet(page.sheet, record.kind, [&](SheetField field) { return componentValue(record, field); });
+    context.shown = selection;
+    if (records.size() > 1) {
+        showSeveral(context, records);
+        return;
+    }
+    const ComponentRecord& record = *records.front();
+    context.shown = Selection::of(record.number);
+    refillEventList(context.eventList, record.events);
+    const auto rows = sheetRows(record.kind);
+    fillSheet(context, {rows.begin(), rows.end()}, [&](SheetField field) { return componentValue(record, field); });
 }

@@ -64,3 +64,26 @@ std::span<const SheetRow> sheetRows(std::optional<ComponentKind> kind)
     }();
     return sets[kind ? static_cast<std::size_t>(kindIndex(*kind)) + 1 : 0];
 }
+
+bool kindShows(ComponentKind kind, SheetField field)
+{
+    for (const SheetRow& row : sheetRows(kind))
+        if (row.field == field)
+            return true;
+    return false;
+}
+
+std::vector<SheetRow> sharedSheetRows(ComponentKind current, std::span<const ComponentKind> kinds)
+{
+    std::vector<SheetRow> rows;
+    for (const SheetRow& row : sheetRows(current)) {
+        if (row.field == SheetField::Name)
+            continue;
+        bool everyKind = true;
+        for (ComponentKind kind : kinds)
+            everyKind = everyKind && kindShows(kind, row.field);
+        if (everyKind)
+            rows.push_back(row);
+    }
+    return rows;
+}

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // What a sheet row shows and edits.
 enum class SheetField {
@@ -33,6 +34,13 @@ struct SheetRow {
 // The rows below the header for the window (no kind) or a component kind, in
 // the order the sheet shows them: note 顶边 before 左边.
 std::span<const SheetRow> sheetRows(std::optional<ComponentKind> kind);
+
+// Whether a kind shows a row of the field.
+bool kindShows(ComponentKind kind, SheetField field);
+
+// The rows several selected components share: the rows of the current one's
+// kind, the name aside, whose field every selected kind shows.
+std::vector<SheetRow> sharedSheetRows(ComponentKind current, std::span<const ComponentKind> kinds);
 
 inline constexpr std::string_view sheetHeaderLabel = "属性";
 inline constexpr std::string_view sheetHeaderValue = "值";

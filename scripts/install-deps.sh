@@ -7,7 +7,7 @@ set -euo pipefail
 
 tool_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqscintilla2-qt6-dev libfontconfig-dev nlohmann-json3-dev
+  qt6-base-dev libqscintilla2-qt6-dev libfontconfig-dev nlohmann-json3-dev libicu-dev
   python3 python3-tk fonts-noto-cjk qt6-translations-l10n
 )
 test_packages=(

@@ -45,7 +45,7 @@ void preferSimplifiedChineseFace()
     // Design controls keep asking for 微软雅黑 by name, because that is what
     // the generated program writes; only the drawing falls back.
     QFont::insertSubstitution(
-        QString::fromUtf8(templateFontName.data(), static_cast<qsizetype>(templateFontName.size())), face);
+        QString::fromUtf8(freshFontName.data(), static_cast<qsizetype>(freshFontName.size())), face);
 
     // The platform's interface family stays second, for a machine without
     // the Chinese face.

@@ -121,6 +121,16 @@ RunNotice unusableNameNotice(std::string_view name)
             std::string(withoutLeadingSpace(unusableNameHint)) + "\n" + quoted};
 }
 
+RunNotice nameProblemNotice(const NameProblem& problem)
+{
+    if (problem.kind == NameProblemKind::Unusable)
+        return unusableNameNotice(problem.name);
+    const std::string hint = nameProblemHint(problem);
+    const std::string_view label = problem.kind == NameProblemKind::SameName ? sameNameLabel : programNameLabel;
+    return {hint, std::string(withoutLeadingSpace(hint)) + "\n" + std::string(label) + "“" +
+                      oneLine(problem.other, nameShownCharacters) + "”"};
+}
+
 RunNotice runEndNotice(const RunEnd& end)
 {
     const bool failed = end.crashed || end.exitCode != 0 || holdsTraceback(end.errorOutput);

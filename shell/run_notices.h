@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/names.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,8 @@ RunNotice runStartedNotice();
 RunNotice pythonMissingNotice();
 RunNotice startFailedNotice(std::string_view reason);
 RunNotice unusableNameNotice(std::string_view name);
+// Why F5 runs nothing: the sheet's warning, then the name it meets.
+RunNotice nameProblemNotice(const NameProblem& problem);
 RunNotice runEndNotice(const RunEnd& end);
 
 // How many lines of the error the message box shows.

@@ -54,8 +54,8 @@ void MainWindow::runProgram()
 {
     commitTypedValue();
 
-    if (const std::optional<std::string> name = firstUnusableName(document_)) {
-        showRunNotice(unusableNameNotice(*name));
+    if (const std::optional<NameProblem> problem = firstNameProblem(document_)) {
+        showRunNotice(nameProblemNotice(*problem));
         return;
     }
     runs_->run(generateProgram(document_));

@@ -29,5 +29,8 @@ inline constexpr std::string_view runFailedMessage = "程序运行出错";
 inline constexpr std::string_view runCrashedHint = " 程序异常结束";
 inline constexpr std::string_view runCrashedMessage = "程序异常结束,没有留下出错信息。";
 
-// A name the program cannot use: the sheet's warning, then the name.
+// A name the program cannot use: the sheet's warning, then the name; a name
+// that meets another: the sheet's warning, then the other name.
 inline constexpr std::string_view unusableNameLabel = "类名:";
+inline constexpr std::string_view sameNameLabel = "重名的类名:";
+inline constexpr std::string_view programNameLabel = "代码所用的名称:";

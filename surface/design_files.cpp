@@ -91,8 +91,8 @@ void DesignFiles::replace(const DesignDocument& from, std::optional<std::string>
     if (onReplaced)
         onReplaced();
     // A name the program cannot use is warned of as when it is typed.
-    if (firstUnusableName(surface_.document()))
-        status_.setStatusText(unusableNameHint);
+    if (const std::optional<NameProblem> problem = firstNameProblem(surface_.document()))
+        status_.setStatusText(nameProblemHint(*problem));
     else if (!status.empty())
         status_.setStatusText(status);
     changed();

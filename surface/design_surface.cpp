@@ -1,21 +1,27 @@
 #include "surface/design_surface.h"
 
-#include "properties/status_texts.h"
+#include "document/component_kind.h"
 #include "properties/event_list.h"
 #include "properties/property_edits.h"
 #include "properties/property_sheet.h"
+#include "properties/status_texts.h"
+#include "surface/design_actions.h"
+#include "surface/edit_command_runs.h"
+
+#include <vector>
 
 DesignSurface::DesignSurface(DesignDocument& document, DesignHost host)
     : document_(document),
       host_(host),
       controls_(host.controls),
       entries_(host.selector),
-      page_{document, host.sheet, host.eventList, host.status, std::nullopt},
-      history_(document)
+      history_(document),
+      sheet_{document, host.sheet, host.eventList, host.status, std::nullopt, {}, {}}
 {
     document_.addObserver(controls_);
     document_.addObserver(entries_);
     document_.addObserver(*this);
+    selection_.onChanged = [this] { dirty_ = true; };
 }
 
 DesignSurface::~DesignSurface()
@@ -29,111 +35,147 @@ void DesignSurface::start()
 {
     controls_.rebuild(document_);
     entries_.rebuild(document_);
-    entry_ = 0;
-    borderedLabel_ = 0;
+    shownBorder_ = 0;
+    selection_.restore({});
+    host_.controls.showGrid(grid_.shown ? grid_.spacing : 0);
     refresh();
 }
 
-const ComponentRecord* DesignSurface::liveComponent(std::int32_t number) const
-{
-    const ComponentRecord* record = document_.component(number);
-    return record && !record->deleted ? record : nullptr;
-}
-
-// --- the current entry ------------------------------------------------------------
+// --- what shows the selection ----------------------------------------------------------
 
 void DesignSurface::refresh()
 {
-    if (!isLiveEntry(document_, entry_))
-        entry_ = 0;
-    host_.selector.setCurrentIndex(entries_.indexOf(entry_));
-    if (const ComponentRecord* record = liveComponent(entry_); record && record->kind == ComponentKind::Label)
-        borderLabel(entry_);
-    showEntry(page_, entry_);
-}
-
-void DesignSurface::select(std::int32_t entry)
-{
-    entry_ = entry;
-    refresh();
-}
-
-// One label at a time carries the single-line border: the one shown last,
-// until a press elsewhere takes it off.
-void DesignSurface::borderLabel(std::int32_t number)
-{
-    if (borderedLabel_ == number)
+    if (refreshing_)
         return;
-    // Number 0 is no label: the border only comes off.
-    unborderLabel();
-    if (const ControlRef control = controls_.control(number)) {
+    refreshing_ = true;
+    selection_.keepLive([this](std::int32_t number) { return context_.live(number) != nullptr; });
+    // Showing a label makes it the bordered one.
+    if (const ComponentRecord* current = context_.live(selection_.current());
+        current && traitsOf(current->kind).bordersWhenCurrent)
+        selection_.setBorderedLabel(current->number);
+    showBorder();
+    host_.selector.setCurrentIndex(entries_.indexOf(selection_.current()));
+    showSelection(sheet_, selection_.selection());
+    showMarks();
+    dirty_ = false;
+    refreshing_ = false;
+}
+
+void DesignSurface::showBorder()
+{
+    const std::int32_t wanted = selection_.view().borderedLabel;
+    if (wanted == shownBorder_)
+        return;
+    if (const ControlRef old = controls_.control(shownBorder_))
+        host_.controls.setLabelBorder(old, LabelBorder::None);
+    shownBorder_ = 0;
+    if (const ControlRef control = controls_.control(wanted)) {
         host_.controls.setLabelBorder(control, LabelBorder::SingleLine);
-        borderedLabel_ = number;
+        shownBorder_ = wanted;
     }
 }
 
-void DesignSurface::unborderLabel()
+void DesignSurface::showMarks()
 {
-    if (const ControlRef control = controls_.control(borderedLabel_))
-        host_.controls.setLabelBorder(control, LabelBorder::None);
-    borderedLabel_ = 0;
+    std::vector<SelectionMark> marks;
+    for (std::int32_t number : selection_.selection().numbers)
+        if (const ComponentRecord* record = context_.live(number))
+            marks.push_back({record->bounds, number == selection_.current()});
+    host_.controls.showSelectionMarks(marks);
+}
+
+// --- actions -------------------------------------------------------------------------
+
+DesignSurface::Action::Action(DesignSurface& surface, std::string name) : surface_(surface)
+{
+    surface_.beginAction(std::move(name));
+}
+
+DesignSurface::Action::~Action()
+{
+    surface_.endAction();
+}
+
+void DesignSurface::beginAction(std::string name)
+{
+    history_.beginStep(view());
+    if (actionDepth_++ == 0)
+        history_.nameStep(std::move(name));
+}
+
+// Every action ends in the one refresh, as every path that may change what
+// is shown does; only pointer moves and the held button, which come many a
+// second, refresh just when something changed.
+void DesignSurface::endAction()
+{
+    history_.endStep(view());
+    if (--actionDepth_ == 0)
+        refresh();
 }
 
 void DesignSurface::chooseEntryAt(int selectorIndex)
 {
     const std::int32_t entry = entries_.entryAt(selectorIndex);
-    if (entry >= 0)
-        select(entry);
+    if (entry < 0)
+        return;
+    const Action action(*this, {});
+    selection_.selectOnly(entry);
 }
 
 void DesignSurface::chooseTool(int tool)
 {
     if (tool >= 0 && tool <= componentKindCount)
-        tool_ = tool;
+        setTool(tool);
 }
 
-// --- edits beside the design window --------------------------------------------------
+void DesignSurface::setTool(int tool)
+{
+    if (grabbed_)
+        return void(tool_ = tool);
+    SurfaceTool& before = currentTool();
+    tool_ = tool;
+    SurfaceTool& after = currentTool();
+    if (&before != &after) {
+        before.deactivate();
+        after.activate();
+    }
+}
 
 void DesignSurface::commitSheetEdit()
 {
-    history_.beginStep(view());
-    applySheetEdits(page_);
-    history_.endStep(view());
-    refresh();
+    const Action action(*this, "修改属性");
+    applySheetEdits(sheet_);
 }
 
 void DesignSurface::sheetRowChanged()
 {
-    showPropertyHint(page_);
+    showPropertyHint(sheet_);
 }
 
 void DesignSurface::eventRowChanged(int row, bool ticked)
 {
-    history_.beginStep(view());
-    storeEventFlag(page_, entry_, row, ticked);
-    history_.endStep(view());
+    const Action action(*this, ticked ? "勾选事件" : "取消勾选事件");
+    storeEventFlag(sheet_, row, ticked);
 }
 
 bool DesignSurface::undo()
 {
-    const std::optional<DesignView> back = grabbed_ ? std::nullopt : history_.undo();
-    if (back)
-        restoreView(*back);
+    const std::optional<ViewState> back = grabbed_ ? std::nullopt : history_.undo();
+    if (back) {
+        selection_.restore(*back);
+        refresh();
+    }
     return back.has_value();
 }
 
 bool DesignSurface::redo()
 {
-    const std::optional<DesignView> forward = grabbed_ ? std::nullopt : history_.redo();
-    if (forward)
-        restoreView(*forward);
+    const std::optional<ViewState> forward = grabbed_ ? std::nullopt : history_.redo();
+    if (forward) {
+        selection_.restore(*forward);
+        refresh();
+    }
     return forward.has_value();
-}
-
-void DesignSurface::restoreView(DesignView view)
-{
-    borderLabel(view.borderedLabel);
-    select(view.entry);
 }
 
 void DesignSurface::replaceDesign(const std::function<void(DesignDocument&)>& fill)
@@ -143,14 +185,77 @@ void DesignSurface::replaceDesign(const std::function<void(DesignDocument&)>& fi
     // number alike.
     if (grabbed_)
         pointerReleased({});
-    document_.clear();
-    fill(document_);
+    active_->deactivate();
+    {
+        const DesignHistory::Unrecorded unrecorded(history_);
+        host_.controls.beginBulk();
+        document_.clear();
+        fill(document_);
+        host_.controls.endBulk();
+    }
     history_.clear();
     // The controls and the selector followed the design as it was filled:
     // made again, a large design's controls would be made twice.
-    entry_ = 0;
-    borderedLabel_ = 0;
+    shownBorder_ = 0;
+    selection_.restore({});
     refresh();
+}
+
+std::int32_t DesignSurface::placeWidget(ComponentKind kind, Point client)
+{
+    const Action action(*this, {});
+    return placeComponent(context_, kind, client);
+}
+
+void DesignSurface::deleteComponents(std::span<const std::int32_t> numbers)
+{
+    const Action action(*this, {});
+    ::deleteComponents(context_, numbers);
+}
+
+bool DesignSurface::canRun(EditCommand command) const
+{
+    return !grabbed_ && canRunCommand(context_, host_.clipboard, command);
+}
+
+bool DesignSurface::isChecked(EditCommand command) const
+{
+    return (command == EditCommand::ShowGrid && grid_.shown) || (command == EditCommand::SnapToGrid && grid_.snap);
+}
+
+void DesignSurface::run(EditCommand command, bool fromContextMenu)
+{
+    if (grabbed_)
+        return;
+    GridSettings grid = grid_;
+    switch (command) {
+    case EditCommand::ShowGrid:
+        grid.shown = !grid.shown;
+        break;
+    case EditCommand::SnapToGrid:
+        grid.snap = !grid.snap;
+        break;
+    case EditCommand::GridSpacing:
+        return;  // the spacing is asked for by the shell, then set
+    default: {
+        const Action action(*this, std::string(rowOf(command).text));
+        runCommand(context_, host_.clipboard, host_.status, command,
+                   fromContextMenu ? contextMenuPoint_ : std::nullopt);
+        return;
+    }
+    }
+    setGrid(grid);
+}
+
+void DesignSurface::setGrid(GridSettings grid)
+{
+    grid.spacing = clampedGridSpacing(grid.spacing);
+    if (grid == grid_)
+        return;
+    grid_ = grid;
+    host_.controls.showGrid(grid_.shown ? grid_.spacing : 0);
+    if (onGridChanged)
+        onGridChanged(grid_);
 }
 
 // --- the one input path -------------------------------------------------------------
@@ -169,20 +274,26 @@ void DesignSurface::pointerPressed(const PointerReport& report)
     // A press before the last one's release: that release went elsewhere.
     if (grabbed_)
         pointerReleased(report);
-    history_.beginStep(view());
+    beginAction({});
     grabbed_ = &currentTool();
+    active_ = grabbed_;
     grabbed_->press(report);
+    refresh();
 }
 
 void DesignSurface::pointerMoved(const PointerReport& report)
 {
     (grabbed_ ? *grabbed_ : currentTool()).move(report);
+    if (dirty_)
+        refresh();
 }
 
 void DesignSurface::pointerHeld()
 {
     if (grabbed_)
         grabbed_->held();
+    if (dirty_)
+        refresh();
 }
 
 void DesignSurface::pointerReleased(const PointerReport& report)
@@ -192,28 +303,13 @@ void DesignSurface::pointerReleased(const PointerReport& report)
     SurfaceTool* tool = grabbed_;
     grabbed_ = nullptr;
     tool->release(report);
-    history_.endStep(view());
+    endAction();
 }
 
 void DesignSurface::keyChanged(const KeyReport& report)
 {
-    history_.beginStep(view());
-    // The Delete key deletes the current label wherever the focus is, except
-    // in a text being edited, where it deletes a character, and in a chord
-    // with Ctrl or Alt, which is the shortcuts'.
-    if (report.key == deviceKey::deleteKey && !report.editingText && !report.modifierOrChord) {
-        const ComponentRecord* record = liveComponent(entry_);
-        if (record && record->kind == ComponentKind::Label)
-            deleteComponent(entry_);
-    }
-    // Any other key on a focused widget that is not a label deletes it;
-    // modifiers and chords with Ctrl or Alt are left to the shortcuts.
-    if (report.state != deviceState::released && !report.modifierOrChord) {
-        const ComponentRecord* record = liveComponent(report.focusedControl);
-        if (record && record->kind != ComponentKind::Label)
-            deleteComponent(record->number);
-    }
-    history_.endStep(view());
+    const Action action(*this, {});
+    (grabbed_ ? *grabbed_ : currentTool()).key(report);
 }
 
 void DesignSurface::focusChanged(std::int32_t number, bool focused)
@@ -222,97 +318,56 @@ void DesignSurface::focusChanged(std::int32_t number, bool focused)
     // deleted; it must lose its white all the same, or it shows white again
     // when the deletion is undone.
     const ComponentRecord* record = document_.component(number);
-    if (record && (record->kind == ComponentKind::RadioButton || record->kind == ComponentKind::CheckBox))
+    if (record && traitsOf(record->kind).whiteWhileFocused)
         host_.controls.setWhiteBackground(controls_.control(number), focused);
 }
 
-// --- what the tools do ------------------------------------------------------------------
-
-void DesignSurface::placeWidget(ComponentKind kind, Point client)
+void DesignSurface::contextMenuRequested(const PointerReport& report)
 {
-    unborderLabel();
-    ComponentRecord record = document_.freshComponent(kind);
-    record.bounds.left = client.x;
-    record.bounds.top = client.y;
-    const std::int32_t number = document_.addComponent(std::move(record));
-    const ControlRef control = controls_.control(number);
-    if (kind == ComponentKind::Label)
-        borderLabel(number);
-    if (kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox)
-        host_.controls.setWhiteBackground(control, true);
-    host_.controls.focus(control);
-    tool_ = 0;
-    host_.toolbox.setCurrentTool(0);
-    select(number);
-}
-
-void DesignSurface::selectWindowEntry()
-{
-    unborderLabel();
-    select(0);
-    host_.controls.focusShapeBox();
-}
-
-void DesignSurface::pressControl(std::int32_t number)
-{
-    const ComponentRecord* record = liveComponent(number);
-    if (!record)
+    if (grabbed_)
         return;
-    if (record->kind == ComponentKind::Label) {
-        select(number);
-        host_.controls.focus(controls_.control(number));
-    } else if (record->kind == ComponentKind::EditBox) {
-        unborderLabel();
-        select(number);
+    {
+        // A right press on a component outside the selection selects it
+        // alone, as the commands then act on it; inside, the selection stays.
+        const Action action(*this, {});
+        const PointerHit& hit = report.hit;
+        if (hit.place == PointerHit::Place::Control && context_.live(hit.number) && !selection_.isSelected(hit.number))
+            selectAlone(context_, hit.number);
+        else if (hit.place == PointerHit::Place::DesignClient)
+            contextMenuPoint_ = hit.local;
     }
+    const PointerHit& hit = report.hit;
+    if (hit.place == PointerHit::Place::Control) {
+        const ComponentRecord* record = context_.live(hit.number);
+        contextMenuPoint_ = record ? std::optional(Point{record->bounds.left + hit.local.x, record->bounds.top + hit.local.y})
+                                   : std::nullopt;
+    } else if (hit.place != PointerHit::Place::DesignClient) {
+        contextMenuPoint_.reset();
+    }
+    host_.contextMenu.openContextMenu(report.screen);
 }
 
-void DesignSurface::clickControl(std::int32_t number)
-{
-    const ComponentRecord* record = liveComponent(number);
-    if (!record || record->kind == ComponentKind::Label || record->kind == ComponentKind::EditBox)
-        return;
-    unborderLabel();
-    select(number);
-}
-
-void DesignSurface::deleteComponent(std::int32_t number)
-{
-    if (borderedLabel_ == number)
-        unborderLabel();
-    document_.setDeleted(number, true);
-    select(0);
-    host_.controls.focusShapeBox();
-}
-
-void DesignSurface::setPointerShape(PointerShape shape)
-{
-    if (shape == pointerShape_)
-        return;
-    pointerShape_ = shape;
-    host_.pointer.setPointerShape(shape);
-}
-
-// --- the sheet follows what it shows -----------------------------------------------------
+// --- the sheet and the marks follow what they show ------------------------------------------
 
 void DesignSurface::componentAdded(const ComponentRecord&) {}
 
 void DesignSurface::componentChanged(const ComponentRecord&, const ComponentRecord& after)
 {
-    if (page_.shownEntry == after.number)
-        refresh();
+    if (selection_.isSelected(after.number) || selection_.view().borderedLabel == after.number)
+        dirty_ = true;
 }
 
 void DesignSurface::windowChanged(const WindowRecord&, const WindowRecord&)
 {
-    if (page_.shownEntry == 0)
-        refresh();
+    if (selection_.selection().empty())
+        dirty_ = true;
 }
 
 void DesignSurface::designCleared()
 {
     grabbed_ = nullptr;
-    entry_ = 0;
-    borderedLabel_ = 0;
-    page_.shownEntry.reset();
+    shownBorder_ = 0;
+    selection_.restore({});
+    sheet_.shown.reset();
+    dirty_ = true;
 }

@@ -3,16 +3,28 @@
 #include "document/design_history.h"
 #include "host/input_reports.h"
 #include "properties/entry_list.h"
-#include "properties/property_page.h"
+#include "properties/sheet_context.h"
 #include "surface/control_projection.h"
+#include "surface/edit_commands.h"
+#include "surface/grid_settings.h"
+#include "surface/selection_model.h"
 #include "surface/surface_tools.h"
+#include "surface/tool_context.h"
 
 #include <functional>
+#include <span>
+#include <optional>
+#include <string>
 
 // The design page's logic: the document shown on the design window, in the
-// selector, the sheet and the event list; the current entry and tool; the
-// one input path from the host to the current tool; and the undo history,
-// where every user action is one step.
+// selector, the sheet and the event list; the selection and the current
+// tool; the one input path from the host to the current tool; and the undo
+// history, where every user action is one step.
+//
+// The document's observers run in the order they were added: the design
+// window's controls first, then the selector, the history, and this page,
+// which only notes that the sheet and the marks must be redrawn; they are
+// redrawn once each input is handled, not once a change.
 class DesignSurface final : public DesignInput, private DesignObserver {
 public:
     DesignSurface(DesignDocument& document, DesignHost host);
@@ -30,12 +42,17 @@ public:
     DesignHistory& history() { return history_; }
     const ControlProjection& controls() const { return controls_; }
     const EntryList& entries() const { return entries_; }
-    // The entry the sheet shows: 0 for the window, else a component's number.
-    std::int32_t entry() const { return entry_; }
+    const Selection& selection() const { return selection_.selection(); }
+    // The current entry, which the sheet shows alone: 0 for the window, else
+    // a component's number.
+    std::int32_t entry() const { return selection_.current(); }
     int tool() const { return tool_; }
-    std::int32_t borderedLabel() const { return borderedLabel_; }
+    std::int32_t borderedLabel() const { return selection_.view().borderedLabel; }
     const DragState& drag() const { return pointerTool_.drag(); }
-    DesignView view() const { return {entry_, borderedLabel_}; }
+    ViewState view() const { return selection_.view(); }
+    const GridSettings& grid() const { return grid_; }
+    // The record of a component that is shown; null for any other number.
+    const ComponentRecord* liveComponent(std::int32_t number) const { return context_.live(number); }
 
     // --- what the user does with the controls beside the design window ------
     void chooseEntryAt(int selectorIndex);
@@ -50,10 +67,40 @@ public:
     // Puts a loaded or new design in place of the current one, without
     // history.
     void replaceDesign(const std::function<void(DesignDocument&)>& fill);
+    // The grid's preferences: shown, snapping, spacing.
+    void setGrid(GridSettings grid);
+    // Places a component as a press of the kind's tool on a free spot of
+    // the client area does; returns its number.
+    std::int32_t placeWidget(ComponentKind kind, Point client);
+    // Deletes components as the Delete key does, as one step.
+    void deleteComponents(std::span<const std::int32_t> numbers);
+
+    // The edit commands: whether one can act now, whether a grid entry is
+    // ticked, and running one, one step. A paste from the context menu goes
+    // where the menu was asked for; from the keys, beside the originals.
+    bool canRun(EditCommand command) const;
+    bool isChecked(EditCommand command) const;
+    void run(EditCommand command, bool fromContextMenu = false);
+    // Told when the grid's preferences change, to keep them.
+    std::function<void(const GridSettings&)> onGridChanged;
 
     // The one refresh: the selector's current item, the bordered label, the
-    // sheet and the event list follow the current entry.
+    // sheet, the event list and the selection's marks follow the selection.
     void refresh();
+
+    // One user action that is not an input report: an undo step of its own,
+    // named, and a refresh at its end. Actions nest; the outermost is the step.
+    class Action {
+    public:
+        Action(DesignSurface& surface, std::string name);
+        ~Action();
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+    private:
+        DesignSurface& surface_;
+    };
+    ToolContext& toolContext() { return context_; }
 
     // --- DesignInput: the one source of input -------------------------------
     void pointerPressed(const PointerReport& report) override;
@@ -62,27 +109,21 @@ public:
     void pointerReleased(const PointerReport& report) override;
     void keyChanged(const KeyReport& report) override;
     void focusChanged(std::int32_t number, bool focused) override;
+    void contextMenuRequested(const PointerReport& report) override;
 
-    // --- what the tools do -----------------------------------------------------
-    void placeWidget(ComponentKind kind, Point client);
-    void selectWindowEntry();
-    // A press on a design control, before its release: a label is selected
-    // and bordered, an edit box selected; the others wait for their click.
-    void pressControl(std::int32_t number);
-    // A press and release on the same button, radio button or check box.
-    void clickControl(std::int32_t number);
-    void deleteComponent(std::int32_t number);
-    void setPointerShape(PointerShape shape);
-    const ComponentRecord* liveComponent(std::int32_t number) const;
+    // Where the context menu was last asked for, in the design window's
+    // client pixels: a paste from the menu goes there.
+    std::optional<Point> contextMenuPoint() const { return contextMenuPoint_; }
 
 private:
     SurfaceTool& currentTool();
-    void select(std::int32_t entry);
-    void restoreView(DesignView view);
-    void unborderLabel();
-    void borderLabel(std::int32_t number);
+    void setTool(int tool);
+    void beginAction(std::string name);
+    void endAction();
+    void showBorder();
+    void showMarks();
 
-    // DesignObserver: the sheet follows changes to what it shows.
+    // DesignObserver: what shows the selection follows changes to it.
     void componentAdded(const ComponentRecord& record) override;
     void componentChanged(const ComponentRecord& before, const ComponentRecord& after) override;
     void windowChanged(const WindowRecord& before, const WindowRecord& after) override;
@@ -92,15 +133,22 @@ private:
     DesignHost host_;
     ControlProjection controls_;
     EntryList entries_;
-    PropertyPage page_;
     DesignHistory history_;
-
-    std::int32_t entry_ = 0;
+    SheetContext sheet_;
+    SelectionModel selection_;
+    GridSettings grid_;
     int tool_ = 0;
-    std::int32_t borderedLabel_ = 0;
-    PointerShape pointerShape_ = PointerShape::Arrow;
 
-    PointerTool pointerTool_{*this};
-    PlacingTool placingTool_{*this, pointerTool_};
+    ToolContext context_{document_, history_, selection_, controls_, host_.controls, host_.pointer,
+                         host_.toolbox,  grid_,    tool_};
+    PointerTool pointerTool_{context_};
+    PlacingTool placingTool_{context_, pointerTool_};
     SurfaceTool* grabbed_ = nullptr;
+    SurfaceTool* active_ = &pointerTool_;
+    int actionDepth_ = 0;
+    bool dirty_ = false;
+    bool refreshing_ = false;
+    // The label the design window shows bordered.
+    std::int32_t shownBorder_ = 0;
+    std::optional<Point> contextMenuPoint_;
 };

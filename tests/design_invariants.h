@@ -14,10 +14,55 @@
 #include <sstream>
 #include <string>
 
+// With several selected, every row the sheet shows is one each of their kinds
+// has, and shows a value they all have or none; every event row is ticked as
+// many of them have it ticked.
+inline void severalFault(std::ostringstream& fault, const DesignSurface& surface, const HostProbe& host)
+{
+    std::vector<const ComponentRecord*> records;
+    for (std::int32_t number : surface.selection().numbers)
+        if (const ComponentRecord* record = surface.liveComponent(number))
+            records.push_back(record);
+    const ComponentRecord* current = surface.liveComponent(surface.entry());
+    if (!current) {
+        fault << "the current entry of several is not one of them; ";
+        return;
+    }
+    for (int row = 1; row < host.sheetRowCount(); ++row) {
+        const std::string label = host.sheetCell(row, 0);
+        const std::string value = host.sheetCell(row, 1);
+        std::optional<SheetField> field;
+        for (const SheetRow& kindRow : sheetRows(current->kind))
+            if (kindRow.label == label)
+                field = kindRow.field;
+        for (const ComponentRecord* record : records) {
+            if (!field || *field == SheetField::Name || !kindShows(record->kind, *field))
+                fault << "the sheet shows " << label << ", which " << record->name << " has not; ";
+            const std::string own = label == "左边"   ? std::to_string(record->bounds.left)
+                                    : label == "顶边" ? std::to_string(record->bounds.top)
+                                    : label == "宽度" ? std::to_string(record->bounds.width)
+                                    : label == "高度" ? std::to_string(record->bounds.height)
+                                                      : value;
+            if (!value.empty() && value != own)
+                fault << "the sheet shows " << label << " " << value << " for " << record->name << "'s " << own << "; ";
+        }
+    }
+    for (int row = 0; row < eventRowCount; ++row) {
+        std::size_t ticked = 0;
+        for (const ComponentRecord* record : records)
+            ticked += record->events.ticked(row) ? 1 : 0;
+        const Tick expected = ticked == 0 ? Tick::Unticked : ticked == records.size() ? Tick::Ticked : Tick::Partly;
+        if (host.rowTick(row) != expected)
+            fault << "event row " << row << " does not show the selection's flags; ";
+    }
+}
+
 // The sheet shows the current entry's rows, and the event list its ticks.
 inline void sheetFault(std::ostringstream& fault, const DesignSurface& surface, const HostProbe& host)
 {
     const DesignDocument& document = surface.document();
+    if (surface.selection().size() > 1)
+        return severalFault(fault, surface, host);
     const ComponentRecord* record = surface.liveComponent(surface.entry());
     if (surface.entry() != 0 && !record)
         return;  // reported with the current entry
@@ -94,6 +139,17 @@ inline void marksFault(std::ostringstream& fault, const DesignSurface& surface, 
     }
     if (host.currentTool() != surface.tool())
         fault << "the toolbox shows tool " << host.currentTool() << " for tool " << surface.tool() << "; ";
+    // Every selected component shows a mark where it is, the current one's
+    // its own; nothing else has one.
+    std::vector<SelectionMark> expected;
+    for (std::int32_t number : surface.selection().numbers)
+        if (const ComponentRecord* record = surface.liveComponent(number))
+            expected.push_back({record->bounds, number == surface.entry()});
+    if (host.selectionMarks() != expected)
+        fault << "the selection marks do not show the " << expected.size() << " selected; ";
+    for (std::int32_t number : surface.selection().numbers)
+        if (!surface.liveComponent(number))
+            fault << "component " << number << " is selected but not live; ";
 }
 
 inline std::string designInvariantFault(const DesignSurface& surface, const HostProbe& host)

@@ -4,7 +4,11 @@
 // random paths on controls, their border bands and the design window's
 // frame, typing any text into any sheet row, ticking events, keys with and
 // without modifiers, choosing entries and tools, hovering, a new design now
-// and then (during a drag too), and undo and redo at random among them.
+// and then (during a drag too), selecting several with Ctrl, Shift and the
+// rubber band, the edit commands from their keys and the context menu (copy,
+// cut, paste of any text, duplicate, delete, select all, lining up, nudges),
+// the grid and its snapping, saving and opening again, and undo and redo at
+// random among them.
 //
 // After every action the design and every view of it agree, and the undo
 // history agrees with a model of it: an action that changed the design made
@@ -27,9 +31,13 @@
 #include "codegen/generate_program.h"
 
 #include "document/names.h"
-#include "properties/status_texts.h"
+#include "files/design_file_reader.h"
+#include "files/design_file_writer.h"
 #include "properties/property_edits.h"
+#include "properties/status_texts.h"
 #include "surface/drag_geometry.h"
+#include "surface/edit_commands.h"
+#include "surface/grid_snap.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +93,8 @@ public:
     std::string summary() const
     {
         std::ostringstream out;
-        out << compiled_ << " programs compiled; " << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
+        out << compiled_ << " programs compiled, " << meeting_ << " with names that meet; "
+            << newDesigns_ << " new designs; since the last, " << document().createdCount() << " created and "
             << steps_.size() << " steps; " << undos_ << " undos and " << redos_ << " redos in all";
         return out.str();
     }
@@ -138,16 +147,74 @@ private:
         return live;
     }
 
-    // A program whose names are all usable must compile.
+    bool holdsUnusableName() const
+    {
+        if (!isUsableName(document().window().name))
+            return true;
+        for (const ComponentRecord& record : document().components())
+            if (!record.deleted && !isUsableName(record.name))
+                return true;
+        return false;
+    }
+
+    // A program whose names are all usable must compile, and Python finds a
+    // clash among the members of its class exactly when the name check
+    // found one.
     void compileProgram()
     {
-        if (firstUnusableName(document()))
+        if (holdsUnusableName())
             return;
+        const std::optional<NameProblem> problem = firstNameProblem(document());
         const std::string verdict = python_.compile(generateProgram(document()));
-        if (verdict != "ok")
-            fail("the program does not compile: " + verdict);
+        if (!problem && verdict != "ok")
+            fail("the program does not compile or its members clash: " + verdict);
+        else if (problem && verdict == "ok")
+            fail("the name check found " + shortText(problem->name) + " meeting " + shortText(problem->other) +
+                 ", Python no clash");
         else
-            ++compiled_;
+            ++(problem ? meeting_ : compiled_);
+    }
+
+    // Now and then a name that meets another: an entry's, maybe with
+    // full-width letters and digits or mangled, a name made of one, or one
+    // of the program's own.
+    std::string meetingName()
+    {
+        std::vector<std::string_view> names = {document().window().name};
+        for (const ComponentRecord& record : document().components())
+            if (!record.deleted)
+                names.push_back(record.name);
+        std::string name(names[static_cast<std::size_t>(random_.between(0, static_cast<int>(names.size()) - 1))]);
+        switch (random_.between(0, 4)) {
+        case 0:
+            return name;
+        case 1: {
+            std::string wide;
+            for (char c : name) {
+                const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                if (alphanumeric && random_.chance(0.7)) {
+                    // U+FF10 to U+FF5A, three bytes each.
+                    const auto full = static_cast<unsigned>(0xFF00 + (c - 0x20));
+                    wide += static_cast<char>(0xE0 | (full >> 12));
+                    wide += static_cast<char>(0x80 | ((full >> 6) & 0x3F));
+                    wide += static_cast<char>(0x80 | (full & 0x3F));
+                } else {
+                    wide += c;
+                }
+            }
+            return wide;
+        }
+        case 2:
+            return name + std::string(random_.pick(std::array<std::string_view, 8>{
+                              "_标题", "_内容", "_是否选中", "_滚动条_纵", "_被鼠标左键单击", "_被鼠标左键单击_线程",
+                              "_获得焦点", "_被鼠标右键按下_线程"}));
+        case 3:
+            return (random_.chance(0.5) ? "__" : "_Quillform__") + name;
+        default:
+            return std::string(random_.pick(std::array<std::string_view, 11>{
+                "信息框", "点击记录", "单选框选中变量", "__init__", "__class__", "tk", "time", "self", "ｓｅｌｆ",
+                "messagebox", "threading"}));
+        }
     }
 
     // --- one action, and the history model around it -------------------------------
@@ -156,26 +223,34 @@ private:
     {
         beginAction();
         const int roll = random_.between(0, 99);
-        if (roll < 14)
+        if (roll < 12)
             place();
-        else if (roll < 18)
+        else if (roll < 15)
             pressAnywhere();
-        else if (roll < 36)
+        else if (roll < 28)
             pressControl();
-        else if (roll < 40)
+        else if (roll < 32)
+            pressWithModifiers();
+        else if (roll < 35)
             resizeByTheFrame();
-        else if (roll < 56)
+        else if (roll < 46)
             editSheet();
-        else if (roll < 62)
+        else if (roll < 51)
             tick();
-        else if (roll < 71)
+        else if (roll < 58)
             pressKey();
-        else if (roll < 75)
+        else if (roll < 61)
             chooseEntry();
-        else if (roll < 77)
+        else if (roll < 63)
             chooseTool();
-        else if (roll < 81)
+        else if (roll < 66)
             random_.chance(0.02) ? replaceDesign() : hover();
+        else if (roll < 78)
+            editCommand();
+        else if (roll < 80)
+            changeGrid();
+        else if (roll < 81)
+            saveAndOpenAgain();
         else if (roll < 91)
             return undo();
         else
@@ -187,19 +262,28 @@ private:
     {
         before_ = snapshot();
         undoable_ = history().undoCount();
+        joinsLastStep_ = false;
+        nudgedNow_ = false;
     }
 
-    // The action changed the design in exactly one new step, or not at all.
+    // The action changed the design in exactly one new step, or not at all;
+    // a nudge like the one before it joins that one's step.
     void endAction()
     {
         if (!fault_.empty())
             return;
         checkInvariants();
         const DesignSnapshot after = snapshot();
+        const bool joined = joinsLastStep_ && done_ == steps_.size() && done_ > 0 &&
+                            history().undoCount() == undoable_ && !history().canRedo();
         if (history().undoCount() == undoable_ + 1 && !history().canRedo()) {
             steps_.resize(done_);
             steps_.push_back({before_, after, log_.empty() ? std::string() : log_.back()});
             ++done_;
+            if (!nudgedNow_)
+                lastNudge_.reset();
+        } else if (joined && !snapshotDifference({before_.components, before_.window, after.view}, after).empty()) {
+            steps_.back().after = after;
         } else if (history().undoCount() != undoable_) {
             fail("the action made " + std::to_string(history().undoCount()) + " undoable steps of " +
                  std::to_string(undoable_));
@@ -235,6 +319,7 @@ private:
             return;
         }
         ++undos_;
+        lastNudge_.reset();
         if (done_ == 0)
             return fail("undo did something with no step to undo");
         --done_;
@@ -255,6 +340,7 @@ private:
             return;
         }
         ++redos_;
+        lastNudge_.reset();
         if (done_ == steps_.size())
             return fail("redo did something with no step to redo");
         ++done_;
@@ -375,6 +461,13 @@ private:
         return path;
     }
 
+    static bool overlaps(Rect a, Rect b)
+    {
+        return std::int64_t{a.left} < std::int64_t{b.left} + b.width &&
+               std::int64_t{b.left} < std::int64_t{a.left} + a.width &&
+               std::int64_t{a.top} < std::int64_t{b.top} + b.height && std::int64_t{b.top} < std::int64_t{a.top} + a.height;
+    }
+
     // The focus goes to the side of the page the user works on next: no
     // design control keeps it.
     void focusLeavesTheDesign() { host().focusShapeBox(); }
@@ -391,13 +484,18 @@ private:
         const std::int32_t entryBefore = surface().entry();
         const ComponentRecord* pressed =
             hit.place == Place::Control ? surface().liveComponent(hit.number) : nullptr;
+        // A press inside a member of a larger selection makes it current at once.
+        const bool inSelection = pressed && surface().selection().size() > 1 &&
+                                 surface().selection().contains(pressed->number) &&
+                                 dragEdgesFor(bandsAt({pressed->bounds.width, pressed->bounds.height},
+                                                      hit.local)).move;
         const ComponentKind pressedKind = pressed ? pressed->kind : ComponentKind::Label;
 
         host().pressAt(p);
         const DragState drag = surface().drag();
-        if (pressed && drag.what != DragState::What::Component)
+        if (pressed && drag.what != DragState::What::Components)
             return fail("a press on a control started no drag of it");
-        if (drag.what == DragState::What::Component && drag.number != hit.number)
+        if (drag.what == DragState::What::Components && drag.number != hit.number)
             return fail("a press dragged a component not under the pointer");
         const bool frameEdge = hit.place == Place::WindowFrame && (hit.rightEdge || hit.bottomEdge);
         if ((drag.what == DragState::What::Window) != frameEdge)
@@ -421,12 +519,27 @@ private:
         if (pressed) {
             const bool byPress = pressedKind == ComponentKind::Label || pressedKind == ComponentKind::EditBox;
             const bool clicked = released.place == Place::Control && released.number == pressed->number;
-            const std::int32_t expected = byPress || clicked ? pressed->number : entryBefore;
+            const std::int32_t expected = byPress || clicked || inSelection ? pressed->number : entryBefore;
             if (surface().liveComponent(pressed->number) && surface().entry() != expected)
                 fail("the pressed control's entry is not current as it should be");
         } else if (hit.place == Place::DesignClient && tool != 0) {
             checkPlaced(*kindFromToolIndex(tool), hit.local, created);
-        } else if (hit.place == Place::DesignClient || hit.place == Place::ShapeBox) {
+        } else if (hit.place == Place::DesignClient) {
+            // A drag from a free spot selects what its band touched; the
+            // press alone, or a band that touched nothing, the window.
+            const Point end{hit.local.x + last.x - p.x, hit.local.y + last.y - p.y};
+            const Rect band{std::min(hit.local.x, end.x), std::min(hit.local.y, end.y), std::abs(end.x - hit.local.x),
+                            std::abs(end.y - hit.local.y)};
+            const bool drawn = std::abs(end.x - hit.local.x) >= PointerTool::bandThreshold ||
+                               std::abs(end.y - hit.local.y) >= PointerTool::bandThreshold;
+            std::vector<std::int32_t> touched;
+            for (const ComponentRecord& record : document().components())
+                if (drawn && !record.deleted && overlaps(band, record.bounds))
+                    touched.push_back(record.number);
+            if (touched.empty() ? surface().entry() != 0 || !host().shapeBoxHasFocus()
+                                : surface().selection().numbers != touched || surface().entry() != touched.back())
+                fail("a press beside the controls did not select the window or what its band touched");
+        } else if (hit.place == Place::ShapeBox) {
             if (surface().entry() != 0 || !host().shapeBoxHasFocus())
                 fail("a press beside the controls did not select the window");
         }
@@ -439,7 +552,9 @@ private:
         if (document().createdCount() != createdBefore + 1)
             return fail("a press with a tool on a free spot placed nothing");
         const ComponentRecord& made = *document().component(document().createdCount());
-        const Size size = templateSize(kind);
+        const Size size = freshSize(kind);
+        if (surface().grid().snap)
+            local = snappedPoint(local, surface().grid().spacing);
         if (made.kind != kind || made.bounds != Rect{local.x, local.y, size.width, size.height} || made.deleted)
             return fail("the new widget is not what and where it was placed");
         if (surface().tool() != 0)
@@ -471,14 +586,14 @@ private:
                 fail("the window's client area does not follow its frame");
             return;
         }
-        if (drag.what != DragState::What::Component)
+        if (drag.what != DragState::What::Components)
             return;
         const ComponentRecord* held = surface().liveComponent(drag.number);
         if (!held)
             return fail("the dragged component is gone");
         const Rect now = held->bounds;
         const Rect& from = drag.start;
-        if (surface().entry() == drag.number &&
+        if (surface().entry() == drag.number && surface().selection().size() <= 1 &&
             (bench_.value("左边") != std::to_string(now.left) || bench_.value("宽度") != std::to_string(now.width)))
             return fail("the sheet does not follow the drag");
         const bool atLimit = std::abs(now.left) >= largestDesignExtent || std::abs(now.top) >= largestDesignExtent ||
@@ -486,10 +601,21 @@ private:
         if (atLimit)
             return;
         if (drag.edges.move) {
-            if (now != Rect{from.left + dx, from.top + dy, from.width, from.height})
-                fail("a moved component does not follow the pointer");
+            // The pressed one and the rest of its selection move together;
+            // with the grid, by the offset that puts the pressed one on it.
+            const Point offset =
+                surface().grid().snap ? snappedMoveOffset(drag.start, dx, dy, surface().grid().spacing) : Point{dx, dy};
+            for (const DragState::Moved& moved : drag.moved) {
+                const ComponentRecord* record = surface().liveComponent(moved.number);
+                const Rect r = moved.start;
+                if (record &&
+                    record->bounds != clampedBounds({r.left + offset.x, r.top + offset.y, r.width, r.height}))
+                    return fail("a moved component does not follow the pointer");
+            }
             return;
         }
+        if (surface().grid().snap)
+            return;  // the snapped edges: the geometry's own tables
         // A held edge follows the pointer wherever that leaves its side at
         // least 20 long; elsewhere the side keeps a length of at least 20, or
         // its length from the press.
@@ -591,7 +717,7 @@ private:
         if (random_.chance(0.003))
             return random_.megabyte();
         if (label == "类名")
-            return random_.name();
+            return random_.chance(0.3) ? meetingName() : random_.name();
         if (label == "顶边" || label == "左边" || label == "宽度" || label == "高度" || label == "大小" ||
             label == "字体大小")
             return random_.chance(0.85) ? random_.number() : random_.text(12);
@@ -626,6 +752,20 @@ private:
             return fail("moving to the row showed the hint " + host().statusText());
 
         const std::int32_t entry = surface().entry();
+        if (surface().selection().size() > 1) {
+            // Several: the row, which is no name, is set on each of them; a
+            // place or size they then all share. (A choice may be kept as
+            // typed by one kind and normalised by another.)
+            const std::string shown = host().cell(row, 1);
+            host().setCell(row, 1, typed);
+            surface().commitSheetEdit();
+            const bool geometry = label == "顶边" || label == "左边" || label == "宽度" || label == "高度";
+            if (geometry && typed != shown && host().cell(row, 1).empty())
+                fail("a place or size committed for several shows no common value");
+            if (host().statusText() != defaultHint)
+                fail("the status after an edit of several is " + host().statusText());
+            return;
+        }
         const std::string previousName = host().cell(1, 1);
         host().setCell(row, 1, typed);
         const std::string typedName = host().cell(1, 1);
@@ -635,11 +775,17 @@ private:
         const bool refused = hasControlCharacter(typedName);
         if (name != (refused ? previousName : typedName))
             return fail("the name is " + shortText(name));
-        const bool unusable = !isUsableName(name) || (entry == 0 && name == "self");
-        const std::string_view status =
-            refused ? controlCharacterNameHint : unusable ? unusableNameHint : defaultHint;
+        const std::optional<NameProblem> problem = entryNameProblem(document(), entry);
+        const std::string status(refused   ? controlCharacterNameHint
+                                 : problem ? nameProblemHint(*problem)
+                                           : defaultHint);
         if (host().statusText() != status)
-            fail("the status after the edit is " + host().statusText());
+            return fail("the status after the edit is " + host().statusText());
+        if (!isUsableName(name) && (!problem || problem->kind != NameProblemKind::Unusable))
+            return fail("the unusable name " + shortText(name) + " was not warned of");
+        // The entry's problem is one of the design's.
+        if (problem && !firstNameProblem(document()))
+            fail("the entry's name problem is not the design's");
     }
 
     void tick()
@@ -650,9 +796,14 @@ private:
         focusLeavesTheDesign();
         bench_.tick(row, ticked);
         const std::int32_t entry = surface().entry();
-        const EventFlags& flags = entry == 0 ? document().window().events : document().component(entry)->events;
-        if (flags.ticked(row) != (ticked && !(entry == 0 && row == 0)))
-            fail("the tick did not reach the entry's flag");
+        if (entry != 0) {
+            for (std::int32_t number : surface().selection().numbers)
+                if (document().component(number)->events.ticked(row) != ticked)
+                    return fail("the tick did not reach every selected component's flag");
+            return;
+        }
+        if (document().window().events.ticked(row) != (ticked && row != 0))
+            fail("the tick did not reach the window's flag");
     }
 
     void pressKey()
@@ -677,11 +828,11 @@ private:
         const bool deleteKey = random_.chance(0.4);
         const bool chord = random_.chance(0.2);
         const bool editing = random_.chance(0.15);
-        const int state = random_.pick(std::array<int, 5>{deviceState::pressed, deviceState::pressed,
-                                                           deviceState::pressed, deviceState::held,
-                                                           deviceState::released});
+        const KeyState state = random_.pick(std::array<KeyState, 5>{KeyState::Pressed, KeyState::Pressed,
+                                                                     KeyState::Pressed, KeyState::Held,
+                                                                     KeyState::Released});
         note(std::string(deleteKey ? "Delete" : "a key") + (chord ? " in a chord" : "") +
-             (editing ? " in a cell editor" : "") + " state " + std::to_string(state));
+             (editing ? " in a cell editor" : "") + " state " + std::to_string(static_cast<int>(state)));
         if (editing) {
             focusLeavesTheDesign();
             host().editingText = true;
@@ -693,18 +844,25 @@ private:
             focusedControl ? surface().liveComponent(host().at(focusedControl).tag) : nullptr;
         const std::int32_t widget = focused && focused->kind != ComponentKind::Label ? focused->number : 0;
         const std::int32_t deletedBefore = document().deletedCount();
+        const Selection selected = surface().selection();
 
-        host().pressKey(deleteKey ? deviceKey::deleteKey : 0, chord, state);
+        host().pressKey(deleteKey ? MemoryHost::Key::Delete : MemoryHost::Key::Other, chord, state);
         host().editingText = false;
 
-        const bool labelGoes = label != 0 && deleteKey && !editing;
-        const bool widgetGoes = widget != 0 && !chord && state != deviceState::released;
+        // Several selected: the Delete key deletes them all; one: the current
+        // label. A key on a focused widget deletes it either way.
+        const bool severalGo = selected.size() > 1 && deleteKey && !editing && !chord;
+        const bool labelGoes = selected.size() <= 1 && label != 0 && deleteKey && !editing;
+        const bool widgetGoes = widget != 0 && !chord && state != KeyState::Released;
         if (label != 0 && chord && deleteKey)
             return;  // Ctrl+Delete and the current label: either way is consistent
-        if (document().deletedCount() != deletedBefore + (labelGoes ? 1 : 0) + (widgetGoes && widget != label ? 1 : 0))
+        const std::int32_t expected = severalGo ? static_cast<std::int32_t>(selected.size()) +
+                                                      (widgetGoes && !selected.contains(widget) ? 1 : 0)
+                                                : (labelGoes ? 1 : 0) + (widgetGoes && widget != label ? 1 : 0);
+        if (document().deletedCount() != deletedBefore + expected)
             return fail("the key deleted " + std::to_string(document().deletedCount() - deletedBefore) +
                         " components");
-        if ((labelGoes || widgetGoes) && (surface().entry() != 0 || !host().shapeBoxHasFocus()))
+        if ((severalGo || labelGoes || widgetGoes) && (surface().entry() != 0 || !host().shapeBoxHasFocus()))
             fail("after a deletion the window is not current with the focus on the grey frame");
     }
 
@@ -739,13 +897,17 @@ private:
                     allComponentKinds[static_cast<std::size_t>(random_.between(0, componentKindCount - 1))]));
                 record.bounds = {random_.between(-20, 300), random_.between(-20, 200), random_.between(0, 150),
                                  random_.between(0, 60)};
+                // What a file can hold: no name with a control character.
                 record.name = random_.name();
+                if (hasControlCharacter(record.name))
+                    record.name = "控件";
                 record.deleted = random_.chance(0.3);
                 design.setComponent(record);
             }
         });
         steps_.clear();
         done_ = 0;
+        lastNudge_.reset();
         beginAction();
         baseDesign_ = liveDesignDump(document());
         baseSelector_ = selectorTexts();
@@ -757,6 +919,131 @@ private:
             host().hold();
             host().releaseAt({held->x + 60, held->y + 30});
         }
+    }
+
+    // --- several at once ----------------------------------------------------------
+
+    // A click with Ctrl takes a component in or out, with Shift puts it in.
+    void pressWithModifiers()
+    {
+        const std::vector<std::int32_t> live = liveNumbers();
+        if (live.empty())
+            return place();
+        const std::int32_t number = live[static_cast<std::size_t>(random_.between(0, static_cast<int>(live.size()) - 1))];
+        const std::optional<Point> p = controlPoint(number);
+        if (!p)
+            return;
+        const Modifiers modifiers = random_.chance(0.6) ? Modifiers{.ctrl = true} : Modifiers{.shift = true};
+        note(std::string(modifiers.ctrl ? "ctrl" : "shift") + "+click component " + std::to_string(number));
+        const bool was = surface().selection().contains(number);
+        host().pressAt(*p, modifiers);
+        host().releaseAt(*p, modifiers);
+        const bool is = surface().selection().contains(number);
+        if (modifiers.ctrl ? is == was : !is)
+            fail("a click with Ctrl or Shift did not take the component in or out as it should");
+        if (is && surface().entry() != number)
+            fail("a component put in the selection is not the current one");
+    }
+
+    // One of the edit commands, by its key or from the context menu; the
+    // clipboard now and then holds text of another program.
+    void editCommand()
+    {
+        static constexpr std::array<EditCommand, 24> commands = {
+            EditCommand::Cut,        EditCommand::Copy,        EditCommand::Paste,
+            EditCommand::Paste,      EditCommand::Duplicate,   EditCommand::Delete,
+            EditCommand::SelectAll,  EditCommand::SelectAll,   EditCommand::AlignLefts,
+            EditCommand::AlignRights, EditCommand::AlignTops,  EditCommand::AlignBottoms,
+            EditCommand::AlignHorizontalCentres, EditCommand::AlignVerticalCentres, EditCommand::SameWidth,
+            EditCommand::SameHeight, EditCommand::DistributeHorizontally, EditCommand::DistributeVertically,
+            EditCommand::MoveLeft,   EditCommand::MoveRight,   EditCommand::MoveDown,
+            EditCommand::Widen,      EditCommand::Narrow,      EditCommand::Heighten};
+        const EditCommand command = random_.pick(commands);
+        if (command == EditCommand::Paste && random_.chance(0.15))
+            host().clipboard = random_.chance(0.5) ? random_.text(30) : "{\"format\": 1, \"components\": [}";
+        const bool fromMenu = random_.chance(0.25);
+        const std::int32_t created = document().createdCount();
+        const std::string clipboard = host().clipboard;
+        const std::size_t selected = surface().selection().size();
+        if (fromMenu) {
+            const Point p = designPoint();
+            note(std::string("menu at ") + at(p) + ": " + std::string(rowOf(command).text));
+            host().rightPressAt(p);
+            if (host().hitAt(p).place != Place::Control && host().hitAt(p).place != Place::DesignClient)
+                return;
+            beginAction();  // the right press selected, which is no step
+        } else {
+            note(std::string("key ") + std::string(rowOf(command).shortcut));
+        }
+        const bool could = surface().canRun(command);
+        const std::vector<std::int32_t> before = surface().selection().numbers;
+        const std::size_t undoable = history().undoCount();
+        const bool sameNudge = lastNudge_ == command && lastNudgeSelection_ == before && done_ == steps_.size();
+        surface().run(command, fromMenu);
+        switch (command) {
+        case EditCommand::Copy:
+            if (could && host().clipboard == clipboard && selected > 0 && !before.empty())
+                fail("copy put nothing on the clipboard");
+            break;
+        case EditCommand::Paste:
+        case EditCommand::Duplicate: {
+            const std::int32_t added = document().createdCount() - created;
+            if (added > 0 && (surface().selection().size() != static_cast<std::size_t>(added) ||
+                              surface().entry() != document().createdCount()))
+                fail("what was pasted is not what is selected");
+            if (added > 0 && history().undoCount() != undoable + 1)
+                fail("a paste made no step of its own");
+            break;
+        }
+        case EditCommand::MoveLeft:
+        case EditCommand::MoveRight:
+        case EditCommand::MoveDown:
+        case EditCommand::Widen:
+        case EditCommand::Narrow:
+        case EditCommand::Heighten:
+            joinsLastStep_ = sameNudge;
+            nudgedNow_ = true;
+            lastNudge_ = command;
+            lastNudgeSelection_ = surface().selection().numbers;
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The grid shown or not, snapping or not, another spacing: preferences,
+    // no step.
+    void changeGrid()
+    {
+        GridSettings grid = surface().grid();
+        switch (random_.between(0, 2)) {
+        case 0:
+            grid.shown = !grid.shown;
+            break;
+        case 1:
+            grid.snap = !grid.snap;
+            break;
+        default:
+            grid.spacing = random_.between(-5, 120);
+            break;
+        }
+        note(std::string("grid ") + (grid.shown ? "shown" : "hidden") + (grid.snap ? " snapping" : "") + " spacing " +
+             std::to_string(grid.spacing));
+        surface().setGrid(grid);
+        if (surface().grid().spacing < smallestGridSpacing || surface().grid().spacing > largestGridSpacing)
+            fail("the grid's spacing is outside 2 to 100");
+    }
+
+    // Saved and opened again, the design gives the same program.
+    void saveAndOpenAgain()
+    {
+        note("save and open again");
+        const std::string text = designFileText(document());
+        DesignDocument opened;
+        if (const std::optional<FileFault> fault = readDesignFile(text, opened))
+            return fail("the saved design does not open: " + englishLine(*fault));
+        if (generateProgram(opened) != generateProgram(document()))
+            fail("the design opened again gives another program");
     }
 
     void chooseTool()
@@ -775,6 +1062,7 @@ private:
     std::string baseProgram_;
     PythonCompiler& python_;
     int compiled_ = 0;
+    int meeting_ = 0;  // programs whose names meet, as Python found too
 
     struct Step {
         DesignSnapshot before;
@@ -785,6 +1073,12 @@ private:
     std::size_t done_ = 0;  // steps_[0 .. done_) are applied
     DesignSnapshot before_;  // the state the current action started from
     std::size_t undoable_ = 0;
+
+    // The last action was this nudge of this selection; the next like it joins its step.
+    std::optional<EditCommand> lastNudge_;
+    std::vector<std::int32_t> lastNudgeSelection_;
+    bool joinsLastStep_ = false;
+    bool nudgedNow_ = false;
 
     int action_ = 0;
     int undos_ = 0;

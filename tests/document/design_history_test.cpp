@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -16,9 +17,10 @@ struct History : testing::Test {
 
     // One user action: whatever change runs inside it is one step.
     template <typename Change>
-    void step(Change change, DesignView after = {})
+    void step(Change change, ViewState after = {}, std::string name = {})
     {
         history.beginStep(view);
+        history.nameStep(std::move(name));
         change();
         history.endStep(after);
         view = after;
@@ -26,7 +28,7 @@ struct History : testing::Test {
 
     std::vector<ComponentRecord> records() const { return {document.components().begin(), document.components().end()}; }
 
-    DesignView view;
+    ViewState view;
 };
 
 TEST_F(History, EachStepUndoesToTheDesignBeforeItAndRedoesToTheOneAfter)
@@ -34,7 +36,7 @@ TEST_F(History, EachStepUndoesToTheDesignBeforeItAndRedoesToTheOneAfter)
     std::vector<std::vector<ComponentRecord>> designs{records()};
     std::vector<WindowRecord> windows{document.window()};
     std::int32_t number = 0;
-    step([&] { number = document.addComponent(K::RadioButton); }, {1, 0});
+    step([&] { number = document.addComponent(K::RadioButton); }, {Selection::of(1), 0});
     step([&] {
         ComponentRecord record = *document.component(number);
         record.bounds = {10, 20, 30, 40};
@@ -72,18 +74,24 @@ TEST_F(History, EachStepUndoesToTheDesignBeforeItAndRedoesToTheOneAfter)
 
 TEST_F(History, AnUndoReturnsTheViewBeforeItsStepAndARedoTheViewAfter)
 {
-    view = {0, 0};
-    step([&] { document.addComponent(K::Label); }, {1, 1});
-    step([&] { document.addComponent(K::Button); }, {2, 1});
-    EXPECT_EQ(history.undo(), (DesignView{1, 1}));
-    EXPECT_EQ(history.undo(), (DesignView{0, 0}));
+    view = {};
+    const ViewState first{Selection::of(1), 1};
+    const ViewState second{{{1, 2}, 2}, 1};
+    step([&] { document.addComponent(K::Label); }, first);
+    step([&] { document.addComponent(K::Button); }, second);
+    EXPECT_EQ(history.undo(), first);
+    EXPECT_EQ(history.undo(), ViewState{});
     EXPECT_EQ(history.undo(), std::nullopt);
-    EXPECT_EQ(history.redo(), (DesignView{1, 1}));
+    EXPECT_EQ(history.redo(), first);
 }
 
 TEST_F(History, AStepThatChangesNothingIsNoStepAndNestedStepsAreOne)
 {
-    const std::int32_t number = document.addComponent(K::Button);  // outside a step: not undoable
+    std::int32_t number = 0;
+    {
+        const DesignHistory::Unrecorded unrecorded(history);
+        number = document.addComponent(K::Button);  // not undoable
+    }
     int told = 0;
     history.onChanged = [&] { ++told; };
     step([&] { document.setComponent(*document.component(number)); });
@@ -124,7 +132,10 @@ TEST_F(History, KeepsTheNewestStepsUpToItsLimitAndForgetsOnClear)
 {
     DesignDocument small;
     DesignHistory limited(small, 1000);
-    small.addComponent(K::Button);
+    {
+        const DesignHistory::Unrecorded unrecorded(limited);
+        small.addComponent(K::Button);
+    }
     for (int i = 1; i <= 1005; ++i) {
         limited.beginStep({});
         small.setEventFlag(1, i % 16, i % 32 < 16);
@@ -165,7 +176,10 @@ TEST_F(History, KnowsWhetherTheDesignIsTheSavedOne)
 
     DesignDocument small;
     DesignHistory limited(small, 3);
-    small.addComponent(K::Button);
+    {
+        const DesignHistory::Unrecorded unrecorded(limited);
+        small.addComponent(K::Button);
+    }
     const auto tick = [&](int row) {
         limited.beginStep({});
         small.setEventFlag(1, row, true);
@@ -216,6 +230,71 @@ TEST_F(History, ASavedStateCanBeMadeUnreachable)
     EXPECT_FALSE(history.isClean());
     history.clear();
     EXPECT_TRUE(history.isClean());
+}
+
+// The undo button names the step it takes back: the name the step was
+// given last, its own after an undo and a redo.
+TEST_F(History, EachStepKeepsItsName)
+{
+    EXPECT_EQ(history.undoName(), "");
+    step([&] { document.addComponent(K::Label); }, {}, "放置 标签1");
+    step(
+        [&] {
+            history.nameStep("早先的名字");
+            document.addComponent(K::Button);
+        },
+        {}, "放置 按钮1");
+    EXPECT_EQ(history.undoName(), "早先的名字");
+    history.undo();
+    EXPECT_EQ(history.undoName(), "放置 标签1");
+    EXPECT_EQ(history.redoName(), "早先的名字");
+}
+
+// Consecutive steps with one key are one step: undone at once, back to
+// before the first. Anything between them keeps them apart: another key, an
+// undo, a save.
+TEST_F(History, StepsWithOneKeyJoin)
+{
+    std::int32_t number = 0;
+    step([&] { number = document.addComponent(K::Button); });
+    const auto nudge = [&](const std::string& key) {
+        history.beginStep({});
+        history.setMergeKey(key);
+        history.nameStep("微调 按钮1");
+        ComponentRecord record = *document.component(number);
+        record.bounds.left += 1;
+        document.setComponent(record);
+        history.endStep({});
+    };
+    const auto left = [&] { return document.component(number)->bounds.left; };
+    nudge("右");
+    nudge("右");
+    nudge("右");
+    EXPECT_EQ(history.undoCount(), 2u);
+    EXPECT_EQ(left(), 3);
+    history.undo();
+    EXPECT_EQ(left(), 0);
+    history.redo();
+    EXPECT_EQ(left(), 3);
+
+    nudge("下");
+    EXPECT_EQ(history.undoCount(), 3u) << "another key is another step";
+    history.undo();
+    nudge("下");
+    EXPECT_EQ(history.undoCount(), 3u);
+    history.setClean();
+    nudge("下");
+    EXPECT_EQ(history.undoCount(), 4u) << "a save keeps the saved step whole";
+    history.undo();
+    EXPECT_TRUE(history.isClean());
+}
+
+// A change outside any step would be lost to undo: a debug build stops there.
+TEST(HistoryDeathTest, AChangeOutsideAStepStopsADebugBuild)
+{
+    DesignDocument document;
+    DesignHistory history(document);
+    EXPECT_DEBUG_DEATH(document.addComponent(K::Label), "outside an undo step");
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ TEST_F(CopiedComponents, NoneChosenIsTheWindowAlone)
     EXPECT_EQ(scratch.createdCount(), 0);
 }
 
-TEST_F(CopiedComponents, ANumberWithoutAComponentIsPassedOver)
+TEST_F(CopiedComponents, ANumberWithoutAShownComponentIsPassedOver)
 {
-    EXPECT_EQ(designFileText(design, std::vector<std::int32_t>{0, 2, 99, -1}),
+    EXPECT_EQ(designFileText(design, std::vector<std::int32_t>{0, 2, 3, 99, -1}),
               designFileText(design, std::vector<std::int32_t>{2}));
 }
 

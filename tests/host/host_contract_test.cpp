@@ -52,15 +52,18 @@ public:
     void pointerReleased(const PointerReport& r) override { pointer("release", r); }
     void keyChanged(const KeyReport& r) override
     {
+        static const char* const states[] = {"pressed", "held", "released"};
         std::ostringstream line;
-        line << "key " << r.key << " state " << r.state << (r.modifierOrChord ? " chord" : "") << " focus "
-             << r.focusedControl << (r.editingText ? " editing" : "");
+        line << "key " << (r.isDelete ? "Delete" : "other") << ' ' << states[static_cast<int>(r.state)]
+             << (r.modifierOrChord ? " chord" : "") << " focus " << r.focusedControl
+             << (r.editingText ? " editing" : "");
         lines.push_back(line.str());
     }
     void focusChanged(std::int32_t number, bool focused) override
     {
         lines.push_back("focus " + std::to_string(number) + (focused ? " in" : " out"));
     }
+    void contextMenuRequested(const PointerReport& r) override { pointer("menu", r); }
 
 private:
     void pointer(const char* what, const PointerReport& r)
@@ -77,6 +80,10 @@ private:
             line << " right";
         if (r.hit.bottomEdge)
             line << " bottom";
+        if (r.modifiers.ctrl)
+            line << " ctrl";
+        if (r.modifiers.shift)
+            line << " shift";
         lines.push_back(line.str());
     }
 };
@@ -122,20 +129,24 @@ public:
     }
     void moveTo(Point client) override { memory_.moveTo(screen(client)); }
     // As a keyboard types a chord: the modifiers go down first and up last.
+    // A chord is one with Ctrl or Alt; Shift alone makes none.
     void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) override
     {
-        const int device = key == Qt::Key_Delete ? deviceKey::deleteKey : 0;
-        const bool chord = QtDesignInput::keyReportOf(key, modifiers, false, false).modifierOrChord;
+        using Key = MemoryHost::Key;
+        const Key typed = key == Qt::Key_Delete ? Key::Delete : Key::Other;
+        const bool modifierKey = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+                                 key == Qt::Key_Meta || key == Qt::Key_CapsLock;
+        const bool chord = modifierKey || modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
         int held = 0;
         for (Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
             if (modifiers & modifier) {
-                memory_.pressKey(0, true, deviceState::pressed);
+                memory_.pressKey(Key::Other, true, KeyState::Pressed);
                 ++held;
             }
-        memory_.pressKey(device, chord, deviceState::pressed);
-        memory_.pressKey(device, chord, deviceState::released);
+        memory_.pressKey(typed, chord, KeyState::Pressed);
+        memory_.pressKey(typed, chord, KeyState::Released);
         for (; held > 0; --held)
-            memory_.pressKey(0, true, deviceState::released);
+            memory_.pressKey(Key::Other, true, KeyState::Released);
     }
     void focusTextInput() override
     {
@@ -511,15 +522,18 @@ const ContractCase contractCases[] = {
          HostProbe& p = t.probe();
          for (int row = 0; row < eventRowCount; ++row)
              EXPECT_FALSE(p.isRowTicked(row)) << row;
-         e.setRowTicked(0, true);
-         e.setRowTicked(15, true);
-         e.setRowTicked(16, true);
-         e.setRowTicked(-1, true);
+         e.setRowTick(0, Tick::Ticked);
+         e.setRowTick(15, Tick::Ticked);
+         e.setRowTick(16, Tick::Ticked);
+         e.setRowTick(-1, Tick::Ticked);
+         e.setRowTick(3, Tick::Partly);
          EXPECT_TRUE(p.isRowTicked(0));
          EXPECT_TRUE(p.isRowTicked(15));
          EXPECT_FALSE(p.isRowTicked(16));
          EXPECT_FALSE(p.isRowTicked(7));
-         e.setRowTicked(0, false);
+         EXPECT_EQ(p.rowTick(3), Tick::Partly);
+         EXPECT_FALSE(p.isRowTicked(3));
+         e.setRowTick(0, Tick::Unticked);
          EXPECT_FALSE(p.isRowTicked(0));
      }},
     {"StatusToolAndPointer",
@@ -644,17 +658,17 @@ const InputCase inputCases[] = {
          t.typeKey(Qt::Key_Z, Qt::ControlModifier);
          t.typeKey(Qt::Key_X, Qt::AltModifier);
      },
-     {"focus 3 in", "key 0 state 2 focus 3", "key 0 state 1 focus 3", "key 151 state 2 focus 3",
-      "key 151 state 1 focus 3", "key 0 state 2 chord focus 3", "key 0 state 1 chord focus 3",
-      "key 0 state 2 chord focus 3", "key 0 state 2 chord focus 3", "key 0 state 1 chord focus 3",
-      "key 0 state 1 chord focus 3", "key 0 state 2 chord focus 3", "key 0 state 2 chord focus 3",
-      "key 0 state 1 chord focus 3", "key 0 state 1 chord focus 3"}},
+     {"focus 3 in", "key other pressed focus 3", "key other released focus 3", "key Delete pressed focus 3",
+      "key Delete released focus 3", "key other pressed chord focus 3", "key other released chord focus 3",
+      "key other pressed chord focus 3", "key other pressed chord focus 3", "key other released chord focus 3",
+      "key other released chord focus 3", "key other pressed chord focus 3", "key other pressed chord focus 3",
+      "key other released chord focus 3", "key other released chord focus 3"}},
     {"KeysInATextInput",
      [](HostUnderTest& t) {
          t.focusTextInput();
          t.typeKey(Qt::Key_Delete);
      },
-     {"key 151 state 2 focus 0 editing", "key 151 state 1 focus 0 editing"}},
+     {"key Delete pressed focus 0 editing", "key Delete released focus 0 editing"}},
 };
 
 // --- running it on both hosts ---------------------------------------------------

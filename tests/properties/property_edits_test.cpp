@@ -361,7 +361,7 @@ TEST_F(RadioGroup, DeletedRadiosBelongToTheGroup)
 {
     check(radios[0], "真");
     bench.clickOn(radios[0]);
-    bench.host.pressKey(0);
+    bench.host.pressKey(MemoryHost::Key::Other);
     ASSERT_TRUE(bench.record(radios[0]).deleted);
     check(radios[1], "真");
     EXPECT_EQ(stored(), (std::vector<std::string>{"假", "真", "假"}));
@@ -433,18 +433,19 @@ TEST(WindowEdits, NameCaptionAndPlace)
 
 // --- names ------------------------------------------------------------------
 
-TEST(NameEdits, ItemIsRenamedAndNamesMayRepeat)
+TEST(NameEdits, ItemIsRenamedAndNamesMayRepeatWithAWarning)
 {
     MemoryWorkbench bench;
     const std::int32_t first = bench.place(K::Button);
     bench.type("类名", "确定");
+    EXPECT_EQ(bench.host.statusText(), defaultHint);
     const std::int32_t second = bench.place(K::Button, 100, 10);
     bench.type("类名", "确定");
     EXPECT_EQ(bench.record(first).name, "确定");
     EXPECT_EQ(bench.record(second).name, "确定");
     EXPECT_EQ(bench.host.itemText(1), "确定 (按钮)");
     EXPECT_EQ(bench.host.itemText(2), "确定 (按钮)");
-    EXPECT_EQ(bench.host.statusText(), defaultHint);
+    EXPECT_EQ(bench.host.statusText(), " 注意：类名 确定 与其他组件或窗口重名,生成的代码将无法正常运行");
 }
 
 TEST(NameEdits, UnusableNameWarnsInsteadOfTheDefaultHint)
@@ -456,10 +457,8 @@ TEST(NameEdits, UnusableNameWarnsInsteadOfTheDefaultHint)
     } cases[] = {
         {K::Label, "标签_1", false}, {K::Label, "1标签", true},  {K::Button, "def", true},
         {K::Button, "按 钮", true},  {std::nullopt, "主窗口", false}, {std::nullopt, "for", true},
-        {K::CheckBox, "self", false},
-        // The window's name is the parameter beside self in the generated
-        // program: "def __init__(self, self)" does not run.
-        {std::nullopt, "self", true},
+        {K::CheckBox, "self", false},   {K::Label, "\xff", true},   {K::Label, "a\xd9\xb0", false},
+        {K::Label, "\xd9\xb0", true},
     };
     for (const auto& c : cases) {
         MemoryWorkbench bench;
@@ -471,6 +470,63 @@ TEST(NameEdits, UnusableNameWarnsInsteadOfTheDefaultHint)
         // The name is taken all the same.
         EXPECT_EQ(bench.value("类名"), c.name);
     }
+}
+
+// A name another entry has, or one the program uses itself, is warned of
+// by name and taken. The design holds the window 启动窗口, the button 按钮1
+// with its left click ticked, and the radio button 单选框1; the name is typed
+// for a new entry of the kind, or for the window.
+TEST(NameEdits, ANameThatMeetsAnotherWarnsByName)
+{
+    const std::string same = " 注意：类名 {} 与其他组件或窗口重名,生成的代码将无法正常运行";
+    const std::string program = " 注意：类名 {} 与生成的代码所用的名称冲突,生成的代码将无法正常运行";
+    const struct {
+        std::optional<ComponentKind> kind;
+        const char* name;
+        std::string_view hint;  // {} stands for the name at fault
+        const char* atFault;
+    } cases[] = {
+        {K::Label, "按钮1", same, "按钮1"},
+        {K::CheckBox, "启动窗口", same, "启动窗口"},
+        {K::Label, "按钮１", same, "按钮１"},
+        {std::nullopt, "单选框1", same, "单选框1"},
+        {K::EditBox, "信息框", program, "信息框"},
+        {K::Button, "点击记录", program, "点击记录"},
+        {K::Label, "按钮1_标题", program, "按钮1_标题"},
+        {K::Label, "按钮1_被鼠标左键单击_线程", program, "按钮1_被鼠标左键单击_线程"},
+        {K::Label, "单选框选中变量", program, "单选框选中变量"},
+        {std::nullopt, "tk", program, "tk"},
+        {std::nullopt, "self", program, "self"},
+        {K::Label, "tk", defaultHint, ""},
+    };
+    for (const auto& c : cases) {
+        MemoryWorkbench bench;
+        bench.place(K::Button);
+        bench.tick(0, true);
+        bench.place(K::RadioButton, 100, 10);
+        bench.show(c.kind, 10, 100);
+        bench.type("类名", c.name);
+        std::string expected(c.hint);
+        if (const std::size_t at = expected.find("{}"); at != std::string::npos)
+            expected.replace(at, 2, c.atFault);
+        EXPECT_EQ(bench.host.statusText(), expected) << kindTitle(c.kind) << " '" << c.name << "'";
+        EXPECT_EQ(bench.value("类名"), c.name);
+    }
+}
+
+// Renaming 按钮1 makes its caption variable the name of a label that was
+// there before: the label's name is the one warned of.
+TEST(NameEdits, TheWarningNamesTheEntryAtFault)
+{
+    MemoryWorkbench bench;
+    bench.place(K::Label);
+    bench.type("类名", "确定_标题");
+    EXPECT_EQ(bench.host.statusText(), defaultHint);
+    bench.place(K::Button, 100, 10);
+    bench.type("类名", "确定");
+    EXPECT_EQ(bench.host.statusText(), " 注意：类名 确定_标题 与生成的代码所用的名称冲突,生成的代码将无法正常运行");
+    bench.type("类名", "取消");
+    EXPECT_EQ(bench.host.statusText(), defaultHint);
 }
 
 // A line break or control character would split a generated line: such a

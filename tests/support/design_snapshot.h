@@ -16,7 +16,7 @@
 struct DesignSnapshot {
     std::vector<std::shared_ptr<const ComponentRecord>> components;
     std::shared_ptr<const WindowRecord> window;
-    DesignView view;
+    ViewState view;
 };
 
 // Follows the document's change reports, holding each record as a shared
@@ -34,7 +34,7 @@ public:
     DesignMirror(const DesignMirror&) = delete;
     DesignMirror& operator=(const DesignMirror&) = delete;
 
-    DesignSnapshot snapshot(DesignView view) const { return {components_, window_, view}; }
+    DesignSnapshot snapshot(ViewState view) const { return {components_, window_, view}; }
 
     void componentAdded(const ComponentRecord& record) override
     {
@@ -105,8 +105,8 @@ inline std::string snapshotDifference(const DesignSnapshot& expected, const Desi
     if (expected.window != actual.window && *expected.window != *actual.window)
         out << "the window differs; ";
     if (expected.view != actual.view)
-        out << "the view is " << actual.view.entry << '/' << actual.view.borderedLabel << " for "
-            << expected.view.entry << '/' << expected.view.borderedLabel << "; ";
+        out << "the view is " << actual.view.selection.current << '/' << actual.view.borderedLabel << " for "
+            << expected.view.selection.current << '/' << expected.view.borderedLabel << "; ";
     return out.str();
 }
 

@@ -78,13 +78,23 @@ struct MemoryWorkbench {
         return document.createdCount();
     }
 
-    void click(Point screenPoint)
+    void click(Point screenPoint, Modifiers modifiers = {})
     {
-        host.pressAt(screenPoint);
-        host.releaseAt(screenPoint);
+        host.pressAt(screenPoint, modifiers);
+        host.releaseAt(screenPoint, modifiers);
     }
     // Clicks a component well inside its border bands.
-    void clickOn(std::int32_t number) { click(screenOf(number, {8, 8})); }
+    void clickOn(std::int32_t number, Modifiers modifiers = {}) { click(screenOf(number, {8, 8}), modifiers); }
+    // Drags a rubber band over the client area between two of its points.
+    void band(Point from, Point to, Modifiers modifiers = {})
+    {
+        host.pressAt(screen(from), modifiers);
+        host.moveTo(screen(to), modifiers);
+        host.releaseAt(screen(to), modifiers);
+    }
+    std::vector<std::int32_t> selected() const { return surface.selection().numbers; }
+    // Runs an edit command as its key does.
+    void run(EditCommand command) { surface.run(command); }
     // Presses, moves in one step, releases.
     void drag(Point from, Point to)
     {
@@ -118,7 +128,7 @@ struct MemoryWorkbench {
     // Clicks a row's check box in the event list.
     void tick(int eventRow, bool ticked)
     {
-        host.setRowTicked(eventRow, ticked);
+        host.setRowTick(eventRow, ticked ? Tick::Ticked : Tick::Unticked);
         surface.eventRowChanged(eventRow, ticked);
     }
 

@@ -1,8 +1,14 @@
 #pragma once
 
 // One python3 for a whole test run that compiles generated programs: each
-// goes in as "<length>\n<bytes>" and gets one line back, "ok" or what the
-// compiler said. QUILLFORM_PYTHON names the python3.
+// goes in as "<length>\n<bytes>" and gets one line back, "ok", what the
+// compiler said ("error ..."), or "clash NAME" for a program that compiles
+// but defines a member of its class twice (a widget that replaces another,
+// a variable or a method), assigns one Python keeps for itself
+// (self.__class__), or hides a module the constructor may use behind the
+// window's parameter. Members are compared as Python compares them: the
+// parser gives their NFKC form, the class mangles __names.
+// QUILLFORM_PYTHON names the python3.
 
 #include <csignal>
 #include <cstdio>
@@ -29,7 +35,31 @@ public:
         posix_spawn_file_actions_addclose(&actions, toChild[1]);
         posix_spawn_file_actions_addclose(&actions, fromChild[0]);
         static const char script[] =
-            "import sys\n"
+            "import ast, sys\n"
+            "def mangled(name):\n"
+            "    if name.startswith('__') and not name.endswith('__'):\n"
+            "        return '_Quillform' + name\n"
+            "    return name\n"
+            "def clash(program):\n"
+            "    tree = ast.parse(program)\n"
+            "    body = next(n for n in tree.body if isinstance(n, ast.ClassDef)).body\n"
+            "    members = [mangled(f.name) for f in body if isinstance(f, ast.FunctionDef)]\n"
+            "    init = next(f for f in body if isinstance(f, ast.FunctionDef) and f.name == '__init__')\n"
+            "    parameter = mangled(init.args.args[1].arg)\n"
+            "    if parameter in ('self', 'tk', 'time', 'threading', 'messagebox'):\n"
+            "        return parameter\n"
+            "    for line in init.body:\n"
+            "        if isinstance(line, ast.Assign):\n"
+            "            for t in line.targets:\n"
+            "                if isinstance(t, ast.Attribute) and isinstance(t.value, ast.Name) \\\n"
+            "                        and t.value.id == 'self':\n"
+            "                    members.append(mangled(t.attr))\n"
+            "    seen = {'__class__', '__dict__', '__weakref__'}\n"
+            "    for m in members:\n"
+            "        if m in seen:\n"
+            "            return m\n"
+            "        seen.add(m)\n"
+            "    return ''\n"
             "src, out = sys.stdin.buffer, sys.stdout\n"
             "while True:\n"
             "    header = src.readline()\n"
@@ -38,7 +68,8 @@ public:
             "    program = src.read(int(header))\n"
             "    try:\n"
             "        compile(program, 'generated', 'exec')\n"
-            "        out.write('ok\\n')\n"
+            "        met = clash(program)\n"
+            "        out.write('clash ' + met + '\\n' if met else 'ok\\n')\n"
             "    except Exception as e:\n"
             "        out.write(('error ' + repr(e)).replace('\\n', ' ') + '\\n')\n"
             "    out.flush()\n";
@@ -72,7 +103,7 @@ public:
 
     bool running() const { return in_ && out_; }
 
-    // "ok", or why not.
+    // "ok", or why not: "error ..." or "clash NAME".
     std::string compile(const std::string& program)
     {
         if (!running())

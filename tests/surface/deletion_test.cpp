@@ -17,11 +17,11 @@ constexpr ComponentKind focusedKinds[] = {K::EditBox, K::Button, K::RadioButton,
 TEST(DeleteByKey, AnyKeyOnAFocusedControlDeletesIt)
 {
     for (ComponentKind kind : focusedKinds) {
-        for (int key : {0, deviceKey::deleteKey}) {
+        for (MemoryHost::Key key : {MemoryHost::Key::Other, MemoryHost::Key::Delete}) {
             MemoryWorkbench bench;
             const std::int32_t keep = bench.place(K::Label);
             const std::int32_t victim = bench.place(kind, 100, 10);
-            const std::string at = kindTitle(kind) + " key " + std::to_string(key);
+            const std::string at = kindTitle(kind) + (key == MemoryHost::Key::Delete ? " Delete" : " another key");
             bench.host.pressKey(key);
             EXPECT_FALSE(bench.host.isVisible(bench.control(victim))) << at;
             EXPECT_TRUE(bench.host.isVisible(bench.control(keep))) << at;
@@ -35,7 +35,7 @@ TEST(DeleteByKey, AnyKeyOnAFocusedControlDeletesIt)
             EXPECT_EQ(bench.document.deletedCount(), 1) << at;
             // A label has no key of its own; only the Delete key deletes it.
             bench.clickOn(keep);
-            bench.host.pressKey(0);
+            bench.host.pressKey(MemoryHost::Key::Other);
             EXPECT_TRUE(bench.host.isVisible(bench.control(keep))) << at;
             EXPECT_EQ(designInvariantFault(bench.surface, bench.host), "") << at;
         }
@@ -50,14 +50,14 @@ TEST(DeleteByKey, ModifiersChordsAndReleasesDeleteNothing)
 {
     const struct {
         const char* title;
-        int key;
+        MemoryHost::Key key;
         bool modifierOrChord;
-        int state;
+        KeyState state;
     } cases[] = {
-        {"a modifier alone", 0, true, deviceState::pressed},
-        {"a modifier held", 0, true, deviceState::held},
-        {"Ctrl+Delete", deviceKey::deleteKey, true, deviceState::pressed},
-        {"a key released", 0, false, deviceState::released},
+        {"a modifier alone", MemoryHost::Key::Other, true, KeyState::Pressed},
+        {"a modifier held", MemoryHost::Key::Other, true, KeyState::Held},
+        {"Ctrl+Delete", MemoryHost::Key::Delete, true, KeyState::Pressed},
+        {"a key released", MemoryHost::Key::Other, false, KeyState::Released},
     };
     for (ComponentKind kind : focusedKinds) {
         for (const auto& c : cases) {
@@ -87,7 +87,7 @@ TEST(DeleteUndo, TheComponentComesBackWhole)
         bench.type(kind == K::EditBox ? "内容" : "标题", "留下");
         bench.tick(6, true);
         const ComponentRecord before = bench.record(number);
-        bench.host.pressKey(kind == K::Label ? deviceKey::deleteKey : 0);
+        bench.host.pressKey(kind == K::Label ? MemoryHost::Key::Delete : MemoryHost::Key::Other);
         ASSERT_TRUE(bench.record(number).deleted) << kindTitle(kind);
 
         ASSERT_TRUE(bench.surface.undo()) << kindTitle(kind);
@@ -113,17 +113,17 @@ TEST(DeleteLabelByKey, DeleteKeyDeletesTheCurrentLabel)
         const char* title;
         bool labelCurrent;
         bool focusOnLabel;  // else on the grey frame
-        int key;
+        MemoryHost::Key key;
         bool editingText;
         bool deleted;
         bool chord = false;
     } cases[] = {
-        {"on the label", true, true, deviceKey::deleteKey, false, true},
-        {"with the focus elsewhere", true, false, deviceKey::deleteKey, false, true},
-        {"another key", true, true, 0, false, false},
-        {"while typing", true, false, deviceKey::deleteKey, true, false},
-        {"button current", false, false, deviceKey::deleteKey, false, false},
-        {"Ctrl+Delete", true, true, deviceKey::deleteKey, false, false, true},
+        {"on the label", true, true, MemoryHost::Key::Delete, false, true},
+        {"with the focus elsewhere", true, false, MemoryHost::Key::Delete, false, true},
+        {"another key", true, true, MemoryHost::Key::Other, false, false},
+        {"while typing", true, false, MemoryHost::Key::Delete, true, false},
+        {"button current", false, false, MemoryHost::Key::Delete, false, false},
+        {"Ctrl+Delete", true, true, MemoryHost::Key::Delete, false, false, true},
     };
     for (const auto& c : cases) {
         MemoryWorkbench bench;
@@ -153,8 +153,8 @@ TEST(DeleteLabelByKey, HeldAndReleasedReportsDeleteOnlyOnce)
     MemoryWorkbench bench;
     const std::int32_t first = bench.place(K::Label);
     const std::int32_t second = bench.place(K::Label, 100, 10);
-    for (int state : {deviceState::pressed, deviceState::held, deviceState::released})
-        bench.host.pressKey(deviceKey::deleteKey, false, state);
+    for (KeyState state : {KeyState::Pressed, KeyState::Held, KeyState::Released})
+        bench.host.pressKey(MemoryHost::Key::Delete, false, state);
     EXPECT_FALSE(bench.host.isVisible(bench.control(second)));
     EXPECT_TRUE(bench.host.isVisible(bench.control(first)));
     EXPECT_EQ(bench.document.deletedCount(), 1);
@@ -167,7 +167,7 @@ TEST(DeleteLabelByKey, NextPressedLabelIsBordered)
     MemoryWorkbench bench;
     const std::int32_t first = bench.place(K::Label);
     bench.place(K::Label, 100, 10);
-    bench.host.pressKey(deviceKey::deleteKey);
+    bench.host.pressKey(MemoryHost::Key::Delete);
     bench.clickOn(first);
     EXPECT_EQ(bench.host.labelBorder(bench.control(first)), LabelBorder::SingleLine);
     EXPECT_EQ(bench.host.currentIndex(), 1);

@@ -140,7 +140,7 @@ public:
             const std::int32_t number = anyLive(bench);
             if (number > 0) {
                 bench.clickOn(number);
-                bench.host.pressKey(below(2) ? deviceKey::deleteKey : 0);
+                bench.host.pressKey(below(2) ? MemoryHost::Key::Delete : MemoryHost::Key::Other);
             }
             return;
         }
@@ -470,6 +470,32 @@ TEST_F(DesignFilesTest, UnusableNamesOpenWithTheWarningTypingOneGives)
     std::ofstream(file, std::ios::binary) << "{\"components\": [{\"kind\": \"按钮\"}]}";
     ASSERT_TRUE(tool.files.openFile(file));
     EXPECT_EQ(tool.bench.host.statusText(), " 已打开 names.quillform");
+}
+
+TEST_F(DesignFilesTest, NamesThatMeetOpenWithTheWarningTypingOneGives)
+{
+    const struct {
+        const char* design;
+        const char* status;
+    } cases[] = {
+        {R"({"components": [{"kind": "单选框", "name": "单选框1"}, {"kind": "单选框", "name": "单选框1"}]})",
+         " 注意：类名 单选框1 与其他组件或窗口重名,生成的代码将无法正常运行"},
+        {R"({"window": {"name": "主窗口"}, "components": [{"kind": "标签", "name": "主窗口"}]})",
+         " 注意：类名 主窗口 与其他组件或窗口重名,生成的代码将无法正常运行"},
+        {R"({"components": [{"kind": "按钮", "name": "信息框"}]})",
+         " 注意：类名 信息框 与生成的代码所用的名称冲突,生成的代码将无法正常运行"},
+        {R"({"window": {"name": "tk"}})", " 注意：类名 tk 与生成的代码所用的名称冲突,生成的代码将无法正常运行"},
+        // Deleted components are not in the program.
+        {R"({"components": [{"kind": "按钮", "name": "按钮1", "deleted": true}, {"kind": "按钮", "name": "按钮1"}]})",
+         " 已打开 names.quillform"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = path("names.quillform");
+        std::ofstream(file, std::ios::binary) << c.design;
+        Tool tool;
+        ASSERT_TRUE(tool.files.openFile(file)) << c.design;
+        EXPECT_EQ(tool.bench.host.statusText(), c.status) << c.design;
+    }
 }
 
 TEST_F(DesignFilesTest, ProgressRunsFromNoneToEveryComponent)

@@ -78,7 +78,7 @@ TEST_F(Dragging, EveryKindMovesByItsMiddle)
         release();
         EXPECT_EQ(bench.surface.entry(), number) << kindTitle(kind);
         EXPECT_EQ(bench.record(number).bounds, bounds(number)) << kindTitle(kind);
-        bench.host.pressKey(kind == K::Label ? deviceKey::deleteKey : 0);  // out of the next one's way
+        bench.host.pressKey(kind == K::Label ? MemoryHost::Key::Delete : MemoryHost::Key::Other);  // out of the next one's way
     }
 }
 
@@ -127,11 +127,12 @@ TEST_F(Dragging, ReleaseEndsItAtOnce)
     EXPECT_EQ(bounds(radio), (Rect{55, 65, 64, 20}));
 }
 
+// A press elsewhere moves nothing: on a free spot it draws a rubber band.
 TEST_F(Dragging, StartsOnlyOnAPressOverALiveControl)
 {
     const std::int32_t button = bench.place(K::Button, 50, 60);
     const std::int32_t gone = bench.place(K::Label, 50, 150);
-    bench.host.pressKey(deviceKey::deleteKey);
+    bench.host.pressKey(MemoryHost::Key::Delete);
     ASSERT_TRUE(bench.record(gone).deleted);
     const Rect goneBounds = bench.record(gone).bounds;
 
@@ -154,7 +155,7 @@ TEST_F(Dragging, StartsOnlyOnAPressOverALiveControl)
             bench.host.releaseAt(pointer);
         else
             bench.host.pressAt(pointer);
-        EXPECT_EQ(bench.surface.drag().what, DragState::What::Nothing) << c.title;
+        EXPECT_NE(bench.surface.drag().what, DragState::What::Components) << c.title;
         moveBy(20, 20);
         bench.host.hold();
         release();
@@ -262,7 +263,7 @@ TEST_F(Dragging, HoverOverADeletedControlShowsTheArrow)
     const std::int32_t label = bench.place(K::Label, 50, 60);
     bench.host.moveTo(bench.screenOf(label, {0, 10}));
     ASSERT_EQ(bench.host.pointerShape(), PointerShape::SizeWE);
-    bench.host.pressKey(deviceKey::deleteKey);
+    bench.host.pressKey(MemoryHost::Key::Delete);
     bench.host.moveTo(bench.screenOf(label, {1, 10}));
     EXPECT_EQ(bench.host.pointerShape(), PointerShape::Arrow);
 }

@@ -141,7 +141,7 @@ TEST(Focus, ABroughtBackChoiceIsNotWhiteWithoutTheFocus)
     for (ComponentKind kind : {K::RadioButton, K::CheckBox}) {
         MemoryWorkbench bench;
         const std::int32_t deleted = bench.place(kind, 10, 10);
-        bench.host.pressKey(0);
+        bench.host.pressKey(MemoryHost::Key::Other);
         ASSERT_TRUE(bench.record(deleted).deleted);
         const std::int32_t placed = bench.place(kind, 100, 10);
         ASSERT_TRUE(bench.surface.undo());

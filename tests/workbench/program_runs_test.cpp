@@ -251,22 +251,37 @@ TEST_F(RunFromTheTool, AValueStillBeingTypedIsRunToo)
     EXPECT_EQ(parts->designWindow->windowTitle(), typed);
 }
 
-TEST_F(RunFromTheTool, AnUnusableNameRunsNothingAndSaysWhich)
+TEST_F(RunFromTheTool, ANameProblemRunsNothingAndSaysWhich)
 {
     QWidget* first = placeDesignControl(buttonTool, {40, 40});
     QWidget* second = placeDesignControl(buttonTool, {40, 100});
     ASSERT_NE(second, nullptr);
+    const std::string sameName = " 与其他组件或窗口重名,生成的代码将无法正常运行";
+    const std::string programName = " 与生成的代码所用的名称冲突,生成的代码将无法正常运行";
     const struct {
         const char* what;
         std::string windowName;
         std::string firstName;
         std::string secondName;
-        const char* named;  // the name the notice quotes
+        std::string status;  // how the status text starts
+        const char* named;   // the name the status and the box quote
+        const char* met;     // the name the box says it meets
     } cases[] = {
-        {"window named self", "self", "按钮1", "按钮2", "“self”"},
-        {"window named as no identifier", "启动 窗口", "按钮1", "按钮2", "“启动 窗口”"},
-        {"a keyword", "启动窗口", "class", "按钮2", "“class”"},
-        {"the first of two", "启动窗口", "1按钮", "按钮-2", "“1按钮”"},
+        {"window named as no identifier", "启动 窗口", "按钮1", "按钮2", std::string(unusableNameHint), "“启动 窗口”",
+         ""},
+        {"a keyword", "启动窗口", "class", "按钮2", std::string(unusableNameHint), "“class”", ""},
+        {"the first of two", "启动窗口", "1按钮", "按钮-2", std::string(unusableNameHint), "“1按钮”", ""},
+        {"window named self", "self", "按钮1", "按钮2", " 注意：类名 self" + programName, "self",
+         "代码所用的名称:“self”"},
+        {"two of one name", "启动窗口", "按钮1", "按钮1", " 注意：类名 按钮1" + sameName, "按钮1", "重名的类名:“按钮1”"},
+        {"a full-width digit", "启动窗口", "按钮1", "按钮１", " 注意：类名 按钮１" + sameName, "按钮１",
+         "重名的类名:“按钮1”"},
+        {"named as the window", "启动窗口", "启动窗口", "按钮2", " 注意：类名 启动窗口" + sameName, "启动窗口",
+         "重名的类名:“启动窗口”"},
+        {"the message box", "启动窗口", "按钮1", "信息框", " 注意：类名 信息框" + programName, "信息框",
+         "代码所用的名称:“信息框”"},
+        {"another's caption", "启动窗口", "按钮1", "按钮1_标题", " 注意：类名 按钮1_标题" + programName, "按钮1_标题",
+         "代码所用的名称:“按钮1_标题”"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,9 +289,11 @@ TEST_F(RunFromTheTool, AnUnusableNameRunsNothingAndSaysWhich)
         rename(1, c.firstName);
         rename(2, c.secondName);
         QTest::mouseClick(runButton(), Qt::LeftButton);
-        EXPECT_TRUE(status().startsWith(u(unusableNameHint))) << status().toStdString();
+        EXPECT_TRUE(status().startsWith(u(c.status))) << status().toStdString();
         EXPECT_TRUE(status().contains(u(c.named))) << status().toStdString();
-        EXPECT_TRUE(boxText().contains(u(c.named)));
+        const QString box = boxText();
+        EXPECT_TRUE(box.contains(u(c.named))) << box.toStdString();
+        EXPECT_TRUE(box.contains(u(c.met))) << box.toStdString();
         EXPECT_TRUE(runs().openProcessIds().empty());
     }
 
@@ -284,7 +301,8 @@ TEST_F(RunFromTheTool, AnUnusableNameRunsNothingAndSaysWhich)
     rename(0, "启动窗口");
     rename(1, "1按钮");
     rename(2, "按钮2");
-    window->surface().deleteComponent(1);
+    const std::int32_t deleted[] = {1};
+    window->surface().deleteComponents(deleted);
     ASSERT_TRUE(first->isHidden());
     QTest::mouseClick(runButton(), Qt::LeftButton);
     EXPECT_TRUE(windowShows(QStringLiteral("Quillform_DesignWindow")));

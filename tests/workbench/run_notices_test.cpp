@@ -169,7 +169,20 @@ TEST(OtherNotices, NameWhatToInstallOrWhichName)
         EXPECT_TRUE(holds(notice.status, n.shown)) << notice.status;
         EXPECT_EQ(notice.status.find('\n'), std::string::npos);
         EXPECT_TRUE(holds(notice.message, n.shown)) << notice.message;
+        const RunNotice problem = nameProblemNotice({NameProblemKind::Unusable, 1, std::string(n.name), {}});
+        EXPECT_EQ(problem.status, notice.status);
+        EXPECT_EQ(problem.message, notice.message);
     }
+
+    // A name that meets another: the sheet's warning, then in the box the
+    // name it meets, which may be spelt otherwise.
+    const RunNotice same = nameProblemNotice({NameProblemKind::SameName, 2, "按钮１", "按钮1"});
+    EXPECT_EQ(same.status, " 注意：类名 按钮１ 与其他组件或窗口重名,生成的代码将无法正常运行");
+    EXPECT_EQ(same.message, "注意：类名 按钮１ 与其他组件或窗口重名,生成的代码将无法正常运行\n重名的类名:“按钮1”");
+    const RunNotice program = nameProblemNotice({NameProblemKind::ProgramName, 0, "ｓｅｌｆ", "self"});
+    EXPECT_EQ(program.status, " 注意：类名 ｓｅｌｆ 与生成的代码所用的名称冲突,生成的代码将无法正常运行");
+    EXPECT_EQ(program.message,
+              "注意：类名 ｓｅｌｆ 与生成的代码所用的名称冲突,生成的代码将无法正常运行\n代码所用的名称:“self”");
 }
 
 }  // namespace

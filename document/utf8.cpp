@@ -1,4 +1,4 @@
-#include "files/utf8.h"
+#include "document/utf8.h"
 
 Utf8Char decodeUtf8(std::string_view text, std::size_t at)
 {

@@ -1,20 +1,28 @@
 #pragma once
 
 #include "document/design_document.h"
+#include "document/selection.h"
 #include "host/design_host.h"
+#include "properties/sheet_rows.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 // The right-hand side of the design page: the sheet and the event list as
-// rows over the document, and which entry they show.
-struct PropertyPage {
+// rows over the document, and what they show.
+struct SheetContext {
     DesignDocument& document;
     SheetRole& sheet;
     EventListRole& eventList;
     StatusRole& status;
-    // The entry the sheet's rows belong to: 0 for the window, a component's
-    // number, or none before the first refresh.
-    std::optional<std::int32_t> shownEntry;
+    // The selection the sheet's rows belong to (empty: the window), none
+    // before the first refresh; its rows below the header, and the text each
+    // value cell was given, so that a commit tells a typed change from a
+    // cell left as it was.
+    std::optional<Selection> shown;
+    std::vector<SheetRow> rows;
+    std::vector<std::string> shownValues;
 };
 
 // The kind of an entry: none for the window, and none for a number no live

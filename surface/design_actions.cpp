@@ -1,0 +1,90 @@
+#include "surface/design_actions.h"
+
+#include "document/component_kind.h"
+
+std::string componentsText(const DesignDocument& document, std::span<const std::int32_t> numbers)
+{
+    if (numbers.size() == 1)
+        if (const ComponentRecord* record = document.component(numbers.front()))
+            return record->name;
+    return std::to_string(numbers.size()) + " 个组件";
+}
+
+std::int32_t placeComponent(ToolContext& context, ComponentKind kind, Point client)
+{
+    context.selection.setBorderedLabel(0);
+    ComponentRecord record = context.document.freshComponent(kind);
+    record.bounds.left = client.x;
+    record.bounds.top = client.y;
+    const std::int32_t number = context.document.addComponent(std::move(record));
+    const KindTraits& traits = traitsOf(kind);
+    const ControlRef control = context.projection.control(number);
+    if (traits.bordersWhenCurrent)
+        context.selection.setBorderedLabel(number);
+    if (traits.whiteWhileFocused)
+        context.controls.setWhiteBackground(control, true);
+    if (traits.takesFocus)
+        context.controls.focus(control);
+    context.tool = 0;
+    context.toolbox.setCurrentTool(0);
+    context.selection.selectOnly(number);
+    context.history.nameStep("放置 " + context.document.component(number)->name);
+    return number;
+}
+
+void selectWindow(ToolContext& context)
+{
+    context.selection.setBorderedLabel(0);
+    context.selection.selectOnly(0);
+    context.controls.focusShapeBox();
+}
+
+void pressComponent(ToolContext& context, std::int32_t number)
+{
+    const ComponentRecord* record = context.live(number);
+    if (!record || traitsOf(record->kind).selectedBy != SelectedBy::Press)
+        return;
+    const KindTraits& traits = traitsOf(record->kind);
+    if (!traits.bordersWhenCurrent)
+        context.selection.setBorderedLabel(0);
+    context.selection.selectOnly(number);
+    if (traits.focusedByPress)
+        context.controls.focus(context.projection.control(number));
+}
+
+void clickComponent(ToolContext& context, std::int32_t number)
+{
+    const ComponentRecord* record = context.live(number);
+    if (!record || traitsOf(record->kind).selectedBy != SelectedBy::Click)
+        return;
+    context.selection.setBorderedLabel(0);
+    context.selection.selectOnly(number);
+}
+
+void selectAlone(ToolContext& context, std::int32_t number)
+{
+    pressComponent(context, number);
+    clickComponent(context, number);
+}
+
+void deleteComponents(ToolContext& context, std::span<const std::int32_t> numbers)
+{
+    const std::vector<std::int32_t> deleted(numbers.begin(), numbers.end());
+    context.history.nameStep("删除 " + componentsText(context.document, deleted));
+    for (std::int32_t number : deleted) {
+        if (context.selection.view().borderedLabel == number)
+            context.selection.setBorderedLabel(0);
+        context.document.setDeleted(number, true);
+    }
+    context.selection.selectOnly(0);
+    context.controls.focusShapeBox();
+}
+
+std::vector<std::int32_t> selectedComponents(const ToolContext& context)
+{
+    std::vector<std::int32_t> numbers;
+    for (std::int32_t number : context.selection.selection().numbers)
+        if (context.live(number))
+            numbers.push_back(number);
+    return numbers;
+}

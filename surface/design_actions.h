@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/geometry.h"
+#include "surface/tool_context.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// What the tools and the edit commands do on the design page, each the way
+// every path that does it does it.
+
+// "按钮2" for one component, "3 个组件" for several: how a step names them.
+std::string componentsText(const DesignDocument& document, std::span<const std::int32_t> numbers);
+
+// A new component of the kind with its top-left at the point of the client
+// area: current, focused, bordered if a label; the toolbox falls back to
+// the pointer.
+std::int32_t placeComponent(ToolContext& context, ComponentKind kind, Point client);
+
+// The window alone is selected, the border comes off, the grey frame takes
+// the focus.
+void selectWindow(ToolContext& context);
+
+// A plain press on a component selects it alone if its kind is selected by
+// a press (a label is focused too); a kind selected by its click waits.
+void pressComponent(ToolContext& context, std::int32_t number);
+// A click (press and release on it) selects a kind selected by its click.
+void clickComponent(ToolContext& context, std::int32_t number);
+// Selects the component alone as its kind is selected, by press or click.
+void selectAlone(ToolContext& context, std::int32_t number);
+
+// Deletes the components: the window is then current and the grey frame
+// takes the focus.
+void deleteComponents(ToolContext& context, std::span<const std::int32_t> numbers);
+
+// The live components of the selection, in the order selected.
+std::vector<std::int32_t> selectedComponents(const ToolContext& context);
