@@ -1,7 +1,7 @@
 // The tool's entry: the command line, the application, the one design, the
 // main window, and Qt's event loop until the main window is closed.
 
-#include "document/command_line.h"
+#include "app/command_line.h"
 #include "document/design_document.h"
 #include "shell/application_setup.h"
 #include "shell/font_warm_up.h"

@@ -4,8 +4,8 @@
 // text made off it.
 
 #include "document/design_document.h"
-#include "document/design_file_writer.h"
-#include "document/recovery_text.h"
+#include "files/design_file_writer.h"
+#include "files/recovery_text.h"
 #include "shell/application_setup.h"
 #include "shell/atomic_save.h"
 #include "shell/main_window.h"

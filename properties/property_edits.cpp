@@ -1,7 +1,7 @@
 #include "properties/property_edits.h"
 
 #include "document/names.h"
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "document/vocabulary.h"
 #include "properties/sheet_rows.h"
 

@@ -1,6 +1,6 @@
 #include "shell/design_file_drops.h"
 
-#include "document/design_file_format.h"
+#include "files/design_file_format.h"
 
 #include <QApplication>
 #include <QDropEvent>

@@ -1,6 +1,6 @@
 #include "shell/file_dialogs.h"
 
-#include "document/design_file_format.h"
+#include "files/design_file_format.h"
 #include "shell/atomic_save.h"
 #include "surface/file_texts.h"
 

@@ -1,7 +1,7 @@
 #include "shell/main_window.h"
 
 #include "document/design_document.h"
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "host/qt_design_host.h"
 #include "shell/about_text.h"
 #include "shell/code_page.h"

@@ -1,6 +1,6 @@
 #include "shell/page_switch.h"
 
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "shell/code_page.h"
 #include "shell/code_view.h"
 #include "shell/main_window.h"

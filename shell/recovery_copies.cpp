@@ -2,6 +2,8 @@
 
 #include "shell/atomic_save.h"
 
+#include "files/design_file_loading.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -187,4 +189,10 @@ bool RecoveryCopies::adopt(Stale& stale)
     if (stale.lock)
         stale.lock->unlock();
     return true;
+}
+
+std::string RecoveryCopies::read(const QString& copy, DesignDocument& scratch, std::optional<std::string>& file)
+{
+    const std::optional<FileFault> fault = loadRecoveryCopy(QFile::encodeName(copy).toStdString(), scratch, file);
+    return fault ? chineseLine(*fault) : std::string();
 }

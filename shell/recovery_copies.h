@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/recovery_text.h"
+#include "files/recovery_text.h"
 
 #include <QDateTime>
 #include <QLockFile>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -69,6 +70,9 @@ public:
     // Makes the stale copy this session's own (renamed over it, so that it
     // is never without a copy on disk) and drops the old lock.
     bool adopt(Stale& stale);
+    // Reads a copy into the design and the file it holds: empty on
+    // success, otherwise what is wrong, one line in Chinese.
+    static std::string read(const QString& copy, DesignDocument& scratch, std::optional<std::string>& file);
 
 private:
     void takeSnapshot();

@@ -1,6 +1,5 @@
 #include "shell/recovery_offer.h"
 
-#include "document/design_file_loading.h"
 #include "host/design_host.h"
 #include "shell/file_dialogs.h"
 #include "shell/recovery_bar.h"
@@ -9,18 +8,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// The recovery copy as the design and file it holds; empty on success.
-std::string readRecoveryCopy(const QString& path, DesignDocument& scratch, std::optional<std::string>& file)
-{
-    QFile copy(path);
-    if (!copy.open(QIODevice::ReadOnly))
-        return copy.errorString().toStdString();
-    if (static_cast<std::uint64_t>(copy.size()) > designFileSizeLimit + 4096)
-        return "larger than a design file may be";
-    const QByteArray bytes = copy.readAll();
-    return readRecoveryText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), scratch, file);
-}
 
 // What the offer's tooltip says of a copy: whose design, written when.
 QString copyDetails(const std::optional<std::string>& file, const QDateTime& written)
@@ -62,7 +49,7 @@ void RecoveryOffer::offerNext()
         RecoveryCopies::Stale& copy = offered_.front();
         offeredDesign_ = std::make_unique<DesignDocument>();
         offeredFile_.reset();
-        if (const std::string problem = readRecoveryCopy(copy.copy, *offeredDesign_, offeredFile_); !problem.empty()) {
+        if (const std::string problem = RecoveryCopies::read(copy.copy, *offeredDesign_, offeredFile_); !problem.empty()) {
             // Kept aside for whoever wants to look, and never offered again.
             QFile::rename(copy.copy, copy.copy + QStringLiteral(".damaged"));
             status_.setStatusText(" 恢复副本“" + pathBytes(copy.copy) + "”无法读取，已改名为 .damaged 留存：" + problem);

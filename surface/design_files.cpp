@@ -1,8 +1,8 @@
 #include "surface/design_files.h"
 
 #include "document/design_copy.h"
-#include "document/design_file_loading.h"
-#include "document/design_file_writer.h"
+#include "files/design_file_loading.h"
+#include "files/design_file_writer.h"
 #include "document/names.h"
 #include "surface/file_texts.h"
 
@@ -72,10 +72,10 @@ bool DesignFiles::openFile(const std::string& path)
 
 bool DesignFiles::load(const std::string& path, DesignDocument& scratch)
 {
-    const std::string problem = loadDesignFile(path, scratch);
-    if (problem.empty())
+    const std::optional<FileFault> fault = loadDesignFile(path, scratch);
+    if (!fault)
         return true;
-    prompts_.tell(openTitle, openFailure(path, problem));
+    prompts_.tell(openTitle, openFailure(path, chineseLine(*fault)));
     return false;
 }
 

@@ -2,10 +2,10 @@
 
 #include "document/component_kind.h"
 #include "document/event_rows.h"
-#include "document/status_texts.h"
 #include "properties/event_list.h"
 #include "properties/property_edits.h"
 #include "properties/property_sheet.h"
+#include "properties/status_texts.h"
 #include "surface/design_actions.h"
 #include "surface/edit_command_runs.h"
 

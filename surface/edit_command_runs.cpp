@@ -1,6 +1,6 @@
 #include "surface/edit_command_runs.h"
 
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "surface/arrange.h"
 #include "surface/design_actions.h"
 #include "surface/nudge.h"

@@ -1,12 +1,11 @@
 #include "surface/paste.h"
 
 #include "document/component_kind.h"
-#include "document/design_file_reader.h"
-#include "document/design_file_writer.h"
 #include "document/vocabulary.h"
+#include "files/design_file_reader.h"
+#include "files/design_file_writer.h"
 
 #include <algorithm>
-#include <deque>
 #include <limits>
 #include <unordered_set>
 
@@ -74,17 +73,13 @@ bool hasCheckedRadio(const DesignDocument& document)
 
 std::string copiedText(const DesignDocument& document, const std::vector<std::int32_t>& numbers)
 {
-    std::deque<ComponentRecord> records;
-    for (const std::int32_t number : numbers)
-        if (const ComponentRecord* record = document.component(number); record && !record->deleted)
-            records.push_back(*record);
-    return designFileText(document.window(), records);
+    return designFileText(document, numbers);
 }
 
 std::optional<std::vector<ComponentRecord>> componentsOfText(std::string_view text)
 {
     DesignDocument scratch;
-    if (!readDesignFile(text, scratch).empty())
+    if (readDesignFile(text, scratch))
         return std::nullopt;
     std::vector<ComponentRecord> records;
     for (const ComponentRecord& record : scratch.components())

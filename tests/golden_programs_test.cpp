@@ -1,7 +1,8 @@
 // Every design in the golden folder (name.json beside name.py) must generate
 // its program byte for byte. Adding a pair of files adds a case.
 #include "codegen/generate_program.h"
-#include "document/design_file_reader.h"
+#include "files/design_file_reader.h"
+#include "tests/support/file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ class GoldenProgram : public testing::TestWithParam<std::string> {};
 TEST_P(GoldenProgram, GeneratesExactBytes)
 {
     DesignDocument document;
-    ASSERT_EQ(readDesignFile(readFile(goldenDir / (GetParam() + ".json")), document), "");
+    ASSERT_EQ(readDesignFile(readFile(goldenDir / (GetParam() + ".json")), document), std::nullopt);
     const std::string expected = readFile(goldenDir / (GetParam() + ".py"));
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(generateProgram(document), expected);

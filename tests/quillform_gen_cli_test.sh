@@ -3,7 +3,7 @@
 # the golden program and status 0; bad input or a bad argument gives one
 # line on stderr, nothing on stdout and status 2; a failed write gives
 # status 1; --help and --version answer on stdout. The messages in full are
-# the unit tests' business (tests/design_file_test.cpp).
+# the unit tests' business (tests/files/design_file_test.cpp).
 set -u
 gen=$1 golden=$2 version=$3
 failed=0 passed=0

@@ -30,11 +30,11 @@
 
 #include "codegen/generate_program.h"
 
-#include "document/design_file_reader.h"
-#include "document/design_file_writer.h"
 #include "document/names.h"
-#include "document/status_texts.h"
+#include "files/design_file_reader.h"
+#include "files/design_file_writer.h"
 #include "properties/property_edits.h"
+#include "properties/status_texts.h"
 #include "surface/drag_geometry.h"
 #include "surface/edit_commands.h"
 #include "surface/grid_snap.h"
@@ -1040,8 +1040,8 @@ private:
         note("save and open again");
         const std::string text = designFileText(document());
         DesignDocument opened;
-        if (const std::string error = readDesignFile(text, opened); !error.empty())
-            return fail("the saved design does not open: " + error);
+        if (const std::optional<FileFault> fault = readDesignFile(text, opened))
+            return fail("the saved design does not open: " + englishLine(*fault));
         if (generateProgram(opened) != generateProgram(document()))
             fail("the design opened again gives another program");
     }

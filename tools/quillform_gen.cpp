@@ -4,8 +4,8 @@
 #include "codegen/code_text.h"
 #include "codegen/generate_program.h"
 #include "document/design_document.h"
-#include "document/design_file_reader.h"
-#include "document/message_text.h"
+#include "files/design_file_reader.h"
+#include "files/message_text.h"
 #include "tools/background_writer.h"
 
 #include "quillform_version.h"
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,8 +66,8 @@ int generate()
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
     const auto document = std::make_unique<DesignDocument>();
-    if (const std::string error = readDesignFile(stdin, *document); !error.empty())
-        return refuse(error);
+    if (const std::optional<FileFault> fault = readDesignFile(stdin, *document))
+        return refuse(englishLine(*fault));
     BackgroundWriter writer(stdout);
     CodeText program;
     program.streamTo(writer);

@@ -2,7 +2,6 @@
 // progress a long copy shows.
 
 #include "document/design_copy.h"
-#include "document/design_file_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +28,8 @@ TEST(DesignCopy, ProgressCountsEveryComponentUpToTheTotal)
     ASSERT_EQ(told.size(), 7u);
     for (std::size_t i = 0; i < told.size(); ++i)
         EXPECT_EQ(told[i], std::make_pair(static_cast<std::int32_t>(i + 1), 7));
-    EXPECT_EQ(designFileText(to), designFileText(from));
+    EXPECT_EQ(to.window(), from.window());
+    EXPECT_TRUE(to.components() == from.components());
 
     told.clear();
     const DesignDocument empty;

@@ -3,7 +3,7 @@
 
 #include "document/names.h"
 #include "properties/property_edits.h"
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "tests/support/kind_names.h"
 #include "tests/support/memory_workbench.h"
 

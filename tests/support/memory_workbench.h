@@ -6,7 +6,7 @@
 // a key. Input goes through the host's hit test and the one input path, as in
 // the tool.
 
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "host/memory_host.h"
 #include "surface/design_surface.h"
 

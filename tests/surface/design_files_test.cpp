@@ -4,9 +4,9 @@
 // change nothing; a recovered design is unsaved.
 
 #include "codegen/generate_program.h"
-#include "document/design_file_writer.h"
+#include "files/design_file_writer.h"
 #include "document/names.h"
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "properties/event_list.h"
 #include "surface/design_files.h"
 #include "surface/file_texts.h"
@@ -449,7 +449,7 @@ TEST_F(DesignFilesTest, ABadFileChangesNothing)
     EXPECT_FALSE(tool.files.open());
     ASSERT_EQ(tool.prompts.told.size(), 2u);
     EXPECT_NE(tool.prompts.told[0].find(bad), std::string::npos);
-    EXPECT_NE(tool.prompts.told[0].find("window.outerWidth: expected a 32-bit integer"), std::string::npos);
+    EXPECT_NE(tool.prompts.told[0].find("window.outerWidth：应为 32 位整数"), std::string::npos);
     EXPECT_EQ(tool.prompts.questions.size(), 1u) << "only 打开… asks, before its dialog";
     EXPECT_EQ(tool.program(), program);
     EXPECT_EQ(tool.files.file(), saved);

@@ -1,7 +1,7 @@
 // The edit commands on the design page: lining up, nudging, copy and paste,
 // the grid, the context menu; each one undo step, undone and redone.
 
-#include "document/status_texts.h"
+#include "properties/status_texts.h"
 #include "document/vocabulary.h"
 #include "tests/design_invariants.h"
 #include "tests/support/memory_workbench.h"

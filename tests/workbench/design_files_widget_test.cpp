@@ -4,15 +4,16 @@
 // each answer, a dropped file, bad files and failed writes, and recovery
 // copies: one per tool, and the offer to bring a stale one back.
 
-#include "document/design_file_writer.h"
 #include "document/names.h"
-#include "document/recovery_text.h"
+#include "files/design_file_writer.h"
+#include "files/recovery_text.h"
 #include "host/qt_design_host.h"
 #include "shell/file_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/recovery_copies.h"
 #include "surface/design_files.h"
 #include "surface/file_texts.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/file_permissions.h"
 #include "tests/workbench/main_window_parts.h"
 
@@ -599,17 +600,17 @@ TEST_F(DesignFilesOnScreen, ABadFileIsToldAndChangesNothing)
         const char* reason;
     };
     const Case cases[] = {
-        {"not UTF-8", path("latin1.quillform"), "{\"window\": {\"name\": \"caf\xe9\"}}", "input at line 1, column 26"},
-        {"not JSON", path("text.quillform"), "登录窗口", "input at line 1, column 1: not valid JSON"},
+        {"not UTF-8", path("latin1.quillform"), "{\"window\": {\"name\": \"caf\xe9\"}}", "第 1 行第 26 列：JSON 语法错误"},
+        {"not JSON", path("text.quillform"), "登录窗口", "第 1 行第 1 列：JSON 语法错误"},
         {"a wrong type", path("type.quillform"), "{\"window\": {\"outerWidth\": \"wide\"}}",
-         "window.outerWidth: expected a 32-bit integer"},
+         "window.outerWidth：应为 32 位整数"},
         {"an unknown field", path("field.quillform"), "{\"components\": [{\"kind\": \"按钮\", \"colour\": 1}]}",
-         "components[0]: unknown field \"colour\""},
-        {"a newer format", path("newer.quillform"), "{\"format\": 2}", "format: 2 is newer than this tool reads (1)"},
-        {"truncated", path("cut.quillform"), QByteArray::fromStdString(good.substr(0, good.size() / 2)), "input at line"},
+         "components[0]：未知字段 \"colour\""},
+        {"a newer format", path("newer.quillform"), "{\"format\": 2}", "format：格式 2 太新，本工具最高只能读取格式 1"},
+        {"truncated", path("cut.quillform"), QByteArray::fromStdString(good.substr(0, good.size() / 2)), "第 "},
         {"a control character in a name", path("name.quillform"),
          "{\"components\": [{\"kind\": \"标签\", \"name\": \"a\\u0007b\"}]}",
-         "components[0].name: holds a control character or line break"},
+         "components[0].name：含有控制字符或换行符"},
         {"empty", path("empty.quillform"), "", "文件是空的"},
         {"a folder", path("folder.quillform"), "", "这是一个文件夹"},
         {"unreadable", locked, "", "没有读取这个文件的权限"},
@@ -784,7 +785,7 @@ TEST_F(DesignFilesOnScreen, EachToolKeepsItsOwnCopyAndNeverOffersALivingOne)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(mine->copyPath()); }, dialogWaitMs));
     DesignDocument copied;
     std::optional<std::string> copiedFile;
-    EXPECT_EQ(readRecoveryText(contentOf(mine->copyPath()).toStdString(), copied, copiedFile), "");
+    EXPECT_EQ(readRecoveryText(contentOf(mine->copyPath()).toStdString(), copied, copiedFile), std::nullopt);
     EXPECT_EQ(designFileText(copied), designFileText(document));
 
     DesignDocument otherDesign;
@@ -800,7 +801,7 @@ TEST_F(DesignFilesOnScreen, EachToolKeepsItsOwnCopyAndNeverOffersALivingOne)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(mine->copyPath()); }, dialogWaitMs));
     place(ComponentKind::Label, {200, 100});
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(mine->copyPath()); }, dialogWaitMs));
-    EXPECT_EQ(readRecoveryText(contentOf(mine->copyPath()).toStdString(), copied, copiedFile), "");
+    EXPECT_EQ(readRecoveryText(contentOf(mine->copyPath()).toStdString(), copied, copiedFile), std::nullopt);
     EXPECT_EQ(copiedFile, path("saved.quillform").toStdString());
 
     // A normal end removes the copy and the lock.
@@ -838,7 +839,7 @@ TEST_F(DesignFilesOnScreen, AStaleCopyIsOfferedAndRestoredUnsavedWithItsFile)
 
     DesignDocument expected;
     std::optional<std::string> expectedFile;
-    ASSERT_EQ(readRecoveryText(recoveredText(file), expected, expectedFile), "");
+    ASSERT_EQ(readRecoveryText(recoveredText(file), expected, expectedFile), std::nullopt);
     EXPECT_EQ(designFileText(document), designFileText(expected));
     EXPECT_EQ(files().file(), file);
     EXPECT_EQ(window->windowTitle(), u("登录.quillform[*] - Quillform  2.0"));

@@ -1,12 +1,13 @@
 // A design written to a file and read back is the same design: every record,
 // the window, the numbering that goes on from it, and the program.
 #include "codegen/generate_program.h"
-#include "design_edits.h"
 #include "document/component_kind.h"
 #include "document/design_copy.h"
-#include "document/design_file_reader.h"
-#include "document/design_file_writer.h"
 #include "document/vocabulary.h"
+#include "files/design_file_reader.h"
+#include "files/design_file_writer.h"
+#include "tests/design_edits.h"
+#include "tests/support/file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST(DesignFileRoundTrip, RandomDesignsComeBackRecordForRecord)
 
         const std::string text = designFileText(original);
         DesignDocument read;
-        ASSERT_EQ(readDesignFile(text, read), "") << context;
+        ASSERT_EQ(readDesignFile(text, read), std::nullopt) << context;
         expectSameDesign(read, original, context);
         EXPECT_EQ(designFileText(read), text) << context;
         EXPECT_EQ(generateProgram(read), generateProgram(original)) << context;
@@ -206,7 +207,7 @@ TEST(DesignFileRoundTrip, BytesThatAreNotUtf8ComeBackAsReplacementCharacters)
     DesignDocument document;
     addEdited(document, K::Label, [](ComponentRecord& r) { r.caption = "a\xff" "b\xe6\xa0" "c\xed\xa0\x80"; });
     DesignDocument read;
-    ASSERT_EQ(readDesignFile(designFileText(document), read), "");
+    ASSERT_EQ(readDesignFile(designFileText(document), read), std::nullopt);
     EXPECT_EQ(read.component(1)->caption, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD" "c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 

@@ -1,4 +1,4 @@
-#include "document/message_text.h"
+#include "files/message_text.h"
 
 #include "document/utf8.h"
 

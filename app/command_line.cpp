@@ -1,6 +1,6 @@
-#include "document/command_line.h"
+#include "app/command_line.h"
 
-#include "document/message_text.h"
+#include "files/message_text.h"
 
 #include "quillform_version.h"
 

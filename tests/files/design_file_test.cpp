@@ -1,9 +1,10 @@
 // The design file reader: what it builds, and every way it refuses input.
-#include "codegen/generate_program.h"
-#include "design_edits.h"
-#include "document/design_file_reader.h"
-#include "document/design_file_writer.h"
 #include "base/design_frame.h"
+#include "codegen/generate_program.h"
+#include "files/design_file_reader.h"
+#include "files/design_file_writer.h"
+#include "tests/design_edits.h"
+#include "tests/support/file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,26 @@ using K = ComponentKind;
 std::string loadError(const std::string& json)
 {
     DesignDocument document;
-    return readDesignFile(json, document);
+    return englishOf(readDesignFile(json, document));
 }
 
 const std::string bom = "\xef\xbb\xbf";
+
+// The tool's line for a syntax error: one line, with the parser's reason in
+// Chinese words rather than its own.
+void expectChineseSyntaxLine(const FileFault& fault, const std::string& context)
+{
+    const std::string chinese = chineseLine(fault);
+    EXPECT_TRUE(chinese.starts_with("第 ")) << context << "\n gave: " << chinese;
+    EXPECT_EQ(chinese.find_first_of("\r\n"), std::string::npos) << context;
+    EXPECT_EQ(chinese.find("（" + fault.detail + "）"), std::string::npos) << context << "\n gave: " << chinese;
+}
 
 TEST(DesignFile, MissingFieldsTakeTheDefaultsOfAFreshWidget)
 {
     DesignDocument document;
     ASSERT_EQ(readDesignFile(R"({"components": [{"kind": "编辑框"}, {"kind": "标签"}, {"kind": "编辑框"}]})", document),
-              "");
+              std::nullopt);
     EXPECT_EQ(document.window(), initialWindow());
     EXPECT_EQ(document.createdCount(), 3);
     EXPECT_EQ(document.numbersOf(K::EditBox), (std::vector<std::int32_t>{1, 3}));
@@ -55,7 +66,7 @@ TEST(DesignFile, FieldsGoToTheirRecords)
         "window": {"caption": "", "outerWidth": 107, "outerHeight": 70, "left": -3, "top": 2147483647,
                    "name": "主窗", "resizable": "真"}})",
                              document),
-              "");
+              std::nullopt);
     EXPECT_EQ(document.createdCount(), 3);
     EXPECT_EQ(document.deletedCount(), 2);
     const ComponentRecord& box = *document.component(1);
@@ -88,7 +99,7 @@ TEST(DesignFile, ReadingStartsFromAnEmptyDesign)
     DesignDocument document;
     document.addComponent(K::Button);
     editWindow(document, [](WindowRecord& w) { w.caption = "旧"; });
-    ASSERT_EQ(readDesignFile(R"({"components": [{"kind": "按钮"}]})", document), "");
+    ASSERT_EQ(readDesignFile(R"({"components": [{"kind": "按钮"}]})", document), std::nullopt);
     EXPECT_EQ(document.createdCount(), 1);
     EXPECT_EQ(document.window(), initialWindow());
 }
@@ -96,7 +107,7 @@ TEST(DesignFile, ReadingStartsFromAnEmptyDesign)
 TEST(DesignFile, WindowLeftClickIsNeverTicked)
 {
     DesignDocument document;
-    ASSERT_EQ(readDesignFile(R"({"window": {"events": [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]}})", document), "");
+    ASSERT_EQ(readDesignFile(R"({"window": {"events": [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]}})", document), std::nullopt);
     EXPECT_FALSE(document.window().events.ticked(0));
     EXPECT_TRUE(document.window().events.ticked(1));
 }
@@ -108,7 +119,7 @@ TEST(DesignFile, TextsKeepEveryCharacter)
         "components": [{"kind": "标签", "caption": "\uFEFF按钮", "name": ")" + bom + R"(名"},
                        {"kind": "编辑框", "caption": "C:\\data\u0000\ud83d\ude00", "fontName": "\"F\"/\/"}]})",
                              document),
-              "");
+              std::nullopt);
     EXPECT_EQ(document.window().name, bom + "窗");
     EXPECT_EQ(document.window().caption, bom + "标题");
     EXPECT_EQ(document.component(1)->caption, bom + "按钮");
@@ -130,7 +141,7 @@ TEST(DesignFile, IntegersTakeTheWholeSigned32BitRange)
                                                  "width": -0, "fontSize": -2147483648,
                                                  "events": [1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-7]}]})",
                              document),
-              "");
+              std::nullopt);
     EXPECT_EQ(document.component(1)->bounds, (Rect{-32767, 32767, 0, 32}));
     EXPECT_EQ(document.component(1)->fontSize, -2147483647 - 1);
     EXPECT_FALSE(document.component(1)->events.ticked(15));
@@ -292,6 +303,10 @@ TEST(DesignFile, EveryCutOfAGoodDesignIsRejected)
         const std::string error = loadError(json.substr(0, length));
         EXPECT_EQ(error.rfind("input at line ", 0), 0u) << length << ": " << error;
         EXPECT_EQ(error.find_first_of("\r\n"), std::string::npos) << length;
+        DesignDocument document;
+        const std::optional<FileFault> fault = readDesignFile(json.substr(0, length), document);
+        ASSERT_TRUE(fault);
+        expectChineseSyntaxLine(*fault, std::to_string(length));
     }
 }
 
@@ -311,7 +326,7 @@ TEST(DesignFile, StreamFindsTheLineAndColumnPastTheFirstChunks)
         std::fwrite(input->data(), 1, input->size(), file);
         std::rewind(file);
         DesignDocument document;
-        const std::string error = readDesignFile(file, document);
+        const std::string error = englishOf(readDesignFile(file, document));
         std::fclose(file);
         if (input == &good) {
             EXPECT_EQ(error, "");
@@ -363,14 +378,17 @@ TEST(DesignFile, MangledFilesGiveADesignOrOneLine)
             }
         }
         DesignDocument document;
-        const std::string error = readDesignFile(bytes, document);
+        const std::optional<FileFault> fault = readDesignFile(bytes, document);
+        const std::string error = englishOf(fault);
         EXPECT_EQ(error.find_first_of("\r\n"), std::string::npos) << bytes;
         EXPECT_LT(error.size(), 400u);
+        if (fault && fault->kind == FaultKind::Syntax)
+            expectChineseSyntaxLine(*fault, bytes);
         if (error.empty()) {
             ++read;
             EXPECT_FALSE(generateProgram(document).empty());
             DesignDocument again;
-            EXPECT_EQ(readDesignFile(designFileText(document), again), "");
+            EXPECT_EQ(readDesignFile(designFileText(document), again), std::nullopt);
         }
     }
     EXPECT_GT(read, 0);  // some changes leave a good file: texts and numbers

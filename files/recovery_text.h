@@ -1,7 +1,9 @@
 #pragma once
 
 #include "document/design_document.h"
+#include "files/file_fault.h"
 
+#include <cstdio>
 #include <deque>
 #include <optional>
 #include <string>
@@ -31,7 +33,10 @@ struct RecoverySnapshot {
 RecoverySnapshot recoverySnapshot(const DesignDocument& document, const std::optional<std::string>& file);
 std::string recoveryText(const RecoverySnapshot& snapshot);
 
-// Reads a recovery copy into `scratch` and `file`. Returns an empty text on
-// success, otherwise one line saying what is wrong (the design reader's
-// message for the design part).
-std::string readRecoveryText(std::string_view text, DesignDocument& scratch, std::optional<std::string>& file);
+// Reads a recovery copy into `scratch` and `file`. Returns nothing on
+// success, otherwise what is wrong: with its first lines, or the design
+// reader's fault for the design part.
+std::optional<FileFault> readRecoveryText(std::string_view text, DesignDocument& scratch,
+                                          std::optional<std::string>& file);
+// The same from a stream, its design part streamed as a design file is.
+std::optional<FileFault> readRecoveryCopy(std::FILE* input, DesignDocument& scratch, std::optional<std::string>& file);

@@ -1,6 +1,6 @@
-#include "document/json_input.h"
+#include "files/json_input.h"
 
-#include "document/message_text.h"
+#include "files/message_text.h"
 
 #include <algorithm>
 #include <cstring>

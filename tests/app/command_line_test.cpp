@@ -1,7 +1,7 @@
 // The tool's command line: what each form asks for, and the one-line
 // refusals.
 
-#include "document/command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 
