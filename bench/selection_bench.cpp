@@ -53,6 +53,9 @@ void BM_Arrange(benchmark::State& state)
 }
 
 // A paste of 1,000 components copied from the same design, and its undo.
+// An undone paste leaves its components in the design as deleted ones, as
+// every undone placement does: a fixed number of runs keeps the design near
+// its size.
 void BM_PasteAndUndo(benchmark::State& state)
 {
     const bool undo = state.range(0) != 0;
@@ -80,7 +83,7 @@ BENCHMARK(BM_DragSelection)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Arrange)
     ->DenseRange(static_cast<int>(EditCommand::AlignLefts), static_cast<int>(EditCommand::DistributeVertically))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PasteAndUndo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteAndUndo)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

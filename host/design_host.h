@@ -53,8 +53,9 @@ public:
     virtual void showSelectionMarks(std::span<const SelectionMark> marks) = 0;
     virtual void showRubberBand(std::optional<Rect> band) = 0;
     virtual void showGrid(int spacing) = 0;
-    // Many controls change at once, as when a design is opened or a large
-    // selection pasted: what they show is drawn once, at the end. Pairs nest.
+    // Many controls change at once, as when a design is opened, a large
+    // selection pasted, moved or lined up: what they show is drawn once, at
+    // the end. Pairs nest.
     virtual void beginBulk() = 0;
     virtual void endBulk() = 0;
 };

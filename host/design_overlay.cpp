@@ -34,8 +34,19 @@ QRect DesignOverlay::markArea(const SelectionMark& mark)
 
 void DesignOverlay::updateMarks(const std::vector<SelectionMark>& marks)
 {
+    // A few marks are drawn again each in its own place; many at once in
+    // the one rectangle around them all, as Qt's update region grows slower
+    // with every rectangle added to it than the painting it saves.
+    constexpr std::size_t fewMarks = 32;
+    if (marks.size() <= fewMarks) {
+        for (const SelectionMark& mark : marks)
+            update(markArea(mark));
+        return;
+    }
+    QRect around;
     for (const SelectionMark& mark : marks)
-        update(markArea(mark));
+        around |= markArea(mark);
+    update(around);
 }
 
 void DesignOverlay::setMarks(std::vector<SelectionMark> marks)
@@ -67,25 +78,37 @@ void DesignOverlay::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
+    // Filled rectangles only, gathered by colour and drawn in one call each:
+    // a thousand marks are drawn at every step of a drag.
+    QList<QRect> outlines;
+    QList<QRect> handles;
+    QList<QRect> hollows;
     for (const SelectionMark& mark : marks_) {
         if (!markArea(mark).intersects(dirty))
             continue;
         const QRect r = toQRect(mark.bounds);
-        painter.setPen(QPen(markColour, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(r.adjusted(-1, -1, 0, 0));
-        // Eight handles: the corners and the middles of the sides.
+        // A thin outline, then eight handles: the corners and the middles of
+        // the sides, hollow but for the current component's.
+        outlines << QRect(r.left() - 1, r.top() - 1, r.width() + 2, 1) << QRect(r.left() - 1, r.bottom() + 1, r.width() + 2, 1)
+                 << QRect(r.left() - 1, r.top(), 1, r.height()) << QRect(r.right() + 1, r.top(), 1, r.height());
         const int xs[] = {r.left() - 1, r.left() + r.width() / 2, r.right() + 1};
         const int ys[] = {r.top() - 1, r.top() + r.height() / 2, r.bottom() + 1};
-        painter.setPen(QPen(markColour, 1));
-        painter.setBrush(mark.current ? QBrush(markColour) : QBrush(Qt::white));
         for (int column = 0; column < 3; ++column)
             for (int row = 0; row < 3; ++row) {
                 if (column == 1 && row == 1)
                     continue;
-                painter.drawRect(xs[column] - handleSize / 2, ys[row] - handleSize / 2, handleSize - 1, handleSize - 1);
+                const QRect handle(xs[column] - handleSize / 2, ys[row] - handleSize / 2, handleSize, handleSize);
+                handles << handle;
+                if (!mark.current)
+                    hollows << handle.adjusted(1, 1, -1, -1);
             }
     }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(markColour);
+    painter.drawRects(outlines);
+    painter.drawRects(handles);
+    painter.setBrush(Qt::white);
+    painter.drawRects(hollows);
     if (band_) {
         QColor fill = markColour;
         fill.setAlpha(40);

@@ -164,6 +164,13 @@ ControlRef QtDesignControls::createControl(ComponentKind kind)
 {
     if (!design_.client)
         return {};
+    // Controls made on a visible canvas are shown and clipped against all
+    // their siblings one by one: with thousands that is quadratic. Made on a
+    // hidden one, they are drawn once, together, when it shows again.
+    if (bulkDepth_ > 0 && !hiddenForBulk_ && design_.client->isVisible()) {
+        hiddenForBulk_ = true;
+        design_.client->hide();
+    }
     QWidget* made = widgetsOf(kind).make(design_.client);
     made->setProperty(kindProperty, kindIndex(kind));
     made->hide();
@@ -348,21 +355,27 @@ void QtDesignControls::showGrid(int spacing)
 
 void QtDesignControls::beginBulk()
 {
-    // Each control shown or moved on a visible canvas is redrawn on its own,
-    // and Qt clips each against all its siblings: with thousands that is
-    // quadratic. Made on a hidden canvas, they are drawn once, together.
+    // Each control moved on a visible canvas adds its old and new place to
+    // the area to redraw, which grows slower with every rectangle: many are
+    // drawn once, when the bulk ends.
     if (bulkDepth_++ == 0 && design_.client)
-        design_.client->hide();
+        design_.client->setUpdatesEnabled(false);
 }
 
 void QtDesignControls::endBulk()
 {
     if (bulkDepth_ == 0 || --bulkDepth_ > 0 || !design_.client)
         return;
-    design_.client->show();
-    // Each control shown with it has asked to be drawn on its own; one
-    // redraw of the window draws them all, in one pass.
-    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+    // Updates come back while the canvas is still hidden, where they cost
+    // nothing.
+    design_.client->setUpdatesEnabled(true);
+    if (hiddenForBulk_) {
+        hiddenForBulk_ = false;
+        design_.client->show();
+        // Each control shown with it has asked to be drawn on its own; one
+        // redraw of the window draws them all, in one pass.
+        QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+    }
     if (design_.window)
         design_.window->update();
 }

@@ -74,6 +74,7 @@ private:
     int gridSpacing_ = 0;
     QColor background_;
     int bulkDepth_ = 0;
+    bool hiddenForBulk_ = false;
     // Finds a control by its number in constant time.
     std::unordered_map<std::int32_t, QPointer<QWidget>> tagged_;
 };

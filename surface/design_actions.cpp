@@ -70,6 +70,7 @@ void selectAlone(ToolContext& context, std::int32_t number)
 void deleteComponents(ToolContext& context, std::span<const std::int32_t> numbers)
 {
     const std::vector<std::int32_t> deleted(numbers.begin(), numbers.end());
+    const BulkChange bulk(context.controls, deleted.size());
     context.history.nameStep("删除 " + componentsText(context.document, deleted));
     for (std::int32_t number : deleted) {
         if (context.selection.view().borderedLabel == number)

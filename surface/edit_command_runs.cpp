@@ -89,6 +89,7 @@ SelectedBounds selectedBounds(const ToolContext& context)
 
 void setBounds(ToolContext& context, const std::vector<std::int32_t>& numbers, const std::vector<Rect>& bounds)
 {
+    const BulkChange bulk(context.controls, numbers.size());
     for (std::size_t i = 0; i < numbers.size() && i < bounds.size(); ++i) {
         ComponentRecord record = *context.document.component(numbers[i]);
         record.bounds = bounds[i];

@@ -98,7 +98,7 @@ std::vector<std::int32_t> pasteRecords(ToolContext& context, std::vector<Compone
     const Point offset = pasteOffset(document, records, at);
     std::unordered_set<std::string> names = namesInUse(document);
     bool radioChecked = hasCheckedRadio(document);
-    context.controls.beginBulk();
+    const BulkChange bulk(context.controls, records.size());
     for (ComponentRecord& record : records) {
         const ComponentRecord fresh = document.freshComponent(record.kind);
         record.deleted = false;
@@ -117,7 +117,6 @@ std::vector<std::int32_t> pasteRecords(ToolContext& context, std::vector<Compone
         }
         pasted.push_back(document.addComponent(std::move(record)));
     }
-    context.controls.endBulk();
     context.selection.setBorderedLabel(0);
     context.selection.select({pasted, pasted.back()});
     return pasted;

@@ -223,6 +223,7 @@ void PointerTool::moveComponents(int dx, int dy)
         dx = offset.x;
         dy = offset.y;
     }
+    const BulkChange bulk(context_.controls, drag_.moved.size());
     for (const DragState::Moved& moved : drag_.moved) {
         const ComponentRecord* held = context_.live(moved.number);
         if (!held)
