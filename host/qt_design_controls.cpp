@@ -4,6 +4,7 @@
 #include "host/design_edit_box.h"
 #include "host/design_overlay.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
@@ -351,8 +352,11 @@ void QtDesignControls::beginBulk()
     // Each control shown or moved on a visible canvas is redrawn on its own,
     // and Qt clips each against all its siblings: with thousands that is
     // quadratic. Made on a hidden canvas, they are drawn once, together.
-    if (bulkDepth_++ == 0 && design_.client)
-        design_.client->hide();
+    if (bulkDepth_++ > 0 || !design_.client)
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    bulkFocus_ = design_.client->isAncestorOf(focused) ? focused : nullptr;
+    design_.client->hide();
 }
 
 void QtDesignControls::endBulk()
@@ -360,6 +364,11 @@ void QtDesignControls::endBulk()
     if (bulkDepth_ == 0 || --bulkDepth_ > 0 || !design_.client)
         return;
     design_.client->show();
+    // A paste keeps the focus where it was; a control the change deleted
+    // keeps it no more.
+    if (bulkFocus_ && bulkFocus_->isVisible() && bulkFocus_->isEnabled())
+        bulkFocus_->setFocus(Qt::OtherFocusReason);
+    bulkFocus_ = nullptr;
     // Each control shown with it has asked to be drawn on its own; one
     // redraw of the window draws them all, in one pass.
     QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
