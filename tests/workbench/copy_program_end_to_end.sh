@@ -15,8 +15,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The user's settings are not read: a grid they chose would change nothing
-# here, but the test keeps to folders of its own.
+# The user's settings and data folders are folders of the test's own.
 XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb "$tool" &
 tool_pid=$!
 
