@@ -132,7 +132,6 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     // The grid as the user left it; a change is kept at once.
     surface_->setGrid(loadGridPreference());
     surface_->onGridChanged = [](const GridSettings& grid) { saveGridPreference(grid); };
-    fileActions_->dialogs().setCanvas(design.client);
     designPage->setToolIcons();
     topSplitter->resize(outerSize().width - 15, topSplitter->height());
     designPage->setSideSplitterHeights(designPage->selectorAndSheetHeight());
