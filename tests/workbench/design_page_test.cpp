@@ -484,12 +484,14 @@ TEST_F(DesignPage, DeleteKeyInAnOpenCellEditorEditsTheText)
 
 TEST_F(DesignPage, ModifiersAndChordsOnAFocusedWidgetDeleteNothing)
 {
+    // Ctrl+K is a chord no command has (Ctrl+X cuts: see the edit
+    // commands' tests).
     const struct {
         Qt::Key code;
         Qt::KeyboardModifiers modifiers;
     } keys[] = {
         {Qt::Key_Shift, Qt::NoModifier}, {Qt::Key_Control, Qt::NoModifier}, {Qt::Key_Alt, Qt::NoModifier},
-        {Qt::Key_Meta, Qt::NoModifier},  {Qt::Key_CapsLock, Qt::NoModifier}, {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_Meta, Qt::NoModifier},  {Qt::Key_CapsLock, Qt::NoModifier}, {Qt::Key_K, Qt::ControlModifier},
         {Qt::Key_X, Qt::AltModifier},
     };
     for (int tool : {editBoxTool, buttonTool, radioTool, checkTool}) {
