@@ -74,9 +74,6 @@ void EditMenu::open(QPoint screen)
 
 void EditMenu::pick(EditCommand command)
 {
-    // An entry's key pressed while the menu is open runs it too; the menu
-    // then goes, as after a click.
-    menu_->close();
     if (command == EditCommand::GridSpacing) {
         askGridSpacing();
         return;

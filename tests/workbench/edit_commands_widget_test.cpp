@@ -368,6 +368,8 @@ TEST_F(EditCommands, EveryKeyWorksFromEveryFocusHolderAndDeletesNothing)
         EXPECT_TRUE(copied->hasFormat(QString::fromLatin1(QtWorkbenchViews::designMimeType))) << "Ctrl+C";
         const int created = document.createdCount();
         ctrl(Qt::Key_V);
+        // Once: the menu's entries carry the same keys, and fire only in
+        // the open menu.
         EXPECT_EQ(liveBounds().size(), 2 * all) << "Ctrl+V";
         EXPECT_EQ(document.createdCount(), created + static_cast<int>(all));
         ctrl(Qt::Key_Z);
