@@ -4,6 +4,7 @@
 #include "host/design_edit_box.h"
 #include "host/design_overlay.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
@@ -168,6 +169,10 @@ ControlRef QtDesignControls::createControl(ComponentKind kind)
     // their siblings one by one: with thousands that is quadratic. Made on a
     // hidden one, they are drawn once, together, when it shows again.
     if (bulkDepth_ > 0 && !hiddenForBulk_ && design_.client->isVisible()) {
+        // Hiding hands the focus to the next widget of the main window; it
+        // comes back once the canvas shows.
+        QWidget* focused = QApplication::focusWidget();
+        bulkFocus_ = design_.client->isAncestorOf(focused) ? focused : nullptr;
         hiddenForBulk_ = true;
         design_.client->hide();
     }
@@ -372,6 +377,11 @@ void QtDesignControls::endBulk()
     if (hiddenForBulk_) {
         hiddenForBulk_ = false;
         design_.client->show();
+        // A paste keeps the focus where it was; a control the change deleted
+        // keeps it no more.
+        if (bulkFocus_ && bulkFocus_->isVisible() && bulkFocus_->isEnabled())
+            bulkFocus_->setFocus(Qt::OtherFocusReason);
+        bulkFocus_ = nullptr;
         // Each control shown with it has asked to be drawn on its own; one
         // redraw of the window draws them all, in one pass.
         QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);

@@ -75,6 +75,10 @@ private:
     QColor background_;
     int bulkDepth_ = 0;
     bool hiddenForBulk_ = false;
+    // The design control that had the focus when the client area was hidden
+    // for a bulk change: hiding hands the focus to the next widget of the
+    // main window, and it comes back once the area shows.
+    QPointer<QWidget> bulkFocus_;
     // Finds a control by its number in constant time.
     std::unordered_map<std::int32_t, QPointer<QWidget>> tagged_;
 };

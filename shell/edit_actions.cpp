@@ -6,8 +6,32 @@
 #include "shell/strip_end.h"
 #include "surface/design_surface.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
+
+namespace {
+
+QString qtText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A button's tooltip: the step it would undo or redo, else its key.
+QString stepTip(const char* verb, std::string_view step, const char* otherwise)
+{
+    if (step.empty())
+        return QString::fromUtf8(otherwise);
+    return QString::fromUtf8(verb) + QLatin1Char(' ') + qtText(step);
+}
+
+}  // namespace
 
 EditActions::EditActions(QWidget& window, DesignSurface& surface, StripEnd& strip,
                          std::function<void()> commitTypedValue)
@@ -30,8 +54,6 @@ EditActions::EditActions(QWidget& window, DesignSurface& surface, StripEnd& stri
     connect(redoAction_, &QAction::triggered, this, &EditActions::redo);
     connect(undoButton_, &QAbstractButton::clicked, this, &EditActions::undo);
     connect(redoButton_, &QAbstractButton::clicked, this, &EditActions::redo);
-    undoButton_->setToolTip(QStringLiteral("撤销 (Ctrl+Z)"));
-    redoButton_->setToolTip(QStringLiteral("重做 (Ctrl+Y)"));
     for (PageButton* button : {undoButton_, redoButton_}) {
         button->setAccessibleName(button->text());
         button->setColours(otherButtonColours());
@@ -41,6 +63,32 @@ EditActions::EditActions(QWidget& window, DesignSurface& surface, StripEnd& stri
         button->resize(button->sizeHint());
         strip.add(button);
     }
+
+    // The Delete key is no shortcut: it deletes by the design page's own
+    // rules (the current label, or several selected), and on a focused
+    // edit box, button, radio button or check box any key deletes it.
+    for (const EditCommandRow& row : editCommandRows) {
+        if (row.shortcut.empty() || row.command == EditCommand::Delete)
+            continue;
+        auto* action = new QAction(qtText(row.text), &window);
+        action->setShortcut(QKeySequence(qtText(row.shortcut), QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(action);
+        const EditCommand command = row.command;
+        connect(action, &QAction::triggered, this, [this, command] { run(command); });
+        commandActions_[static_cast<std::size_t>(command)] = action;
+    }
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+EditActions::~EditActions()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+QAction* EditActions::action(EditCommand command) const
+{
+    return commandActions_[static_cast<std::size_t>(command)];
 }
 
 void EditActions::undo()
@@ -57,6 +105,12 @@ void EditActions::redo()
     surface_.redo();
 }
 
+void EditActions::run(EditCommand command)
+{
+    commitTypedValue_();
+    surface_.run(command);
+}
+
 void EditActions::followHistory()
 {
     const DesignHistory& history = surface_.history();
@@ -64,4 +118,47 @@ void EditActions::followHistory()
     redoAction_->setEnabled(history.canRedo());
     undoButton_->setEnabled(history.canUndo());
     redoButton_->setEnabled(history.canRedo());
+    undoButton_->setToolTip(stepTip("撤销", history.canUndo() ? history.undoName() : std::string_view(), "撤销 (Ctrl+Z)"));
+    redoButton_->setToolTip(stepTip("重做", history.canRedo() ? history.redoName() : std::string_view(), "重做 (Ctrl+Y)"));
+}
+
+void EditActions::setDesignShown(bool shown)
+{
+    for (QAction* action : commandActions_)
+        if (action)
+            action->setEnabled(shown);
+}
+
+bool EditActions::isTextInput(QWidget* widget) const
+{
+    if (!widget || (designWindow_ && designWindow_->isAncestorOf(widget)))
+        return false;
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return !line->isReadOnly();
+    if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
+        return !area->isReadOnly();
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        return !rich->isReadOnly();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->isEditable();
+    return qobject_cast<QAbstractSpinBox*>(widget) != nullptr;
+}
+
+bool EditActions::eventFilter(QObject* object, QEvent* event)
+{
+    // A text input takes the keys it knows (Ctrl+C, Ctrl+V, Ctrl+A, Ctrl+Left
+    // and Right) through this event by itself; the design's other keys
+    // (Ctrl+D, Ctrl+Up and Down, Ctrl+Shift+Up and Down) it is given here,
+    // so that no key moves or copies widgets while a text is being typed.
+    if (event->type() != QEvent::ShortcutOverride || !isTextInput(qobject_cast<QWidget*>(object)))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (const QAction* action : commandActions_) {
+        if (action && action->isEnabled() && action->shortcut() == pressed) {
+            event->accept();
+            return true;
+        }
+    }
+    return false;
 }

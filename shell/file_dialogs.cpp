@@ -12,7 +12,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QCloseEvent>
-#include <QCoreApplication>
 
 namespace {
 
@@ -130,12 +129,6 @@ void FileDialogs::showOpenProgress(std::int32_t copied, std::int32_t total)
 {
     if (copied == 0 && !opening_) {
         opening_ = true;
-        // Each control shown or moved on a visible canvas is redrawn on its
-        // own, and Qt clips each against all its siblings: with thousands
-        // that is quadratic. Made on a hidden canvas, they are drawn once,
-        // together, when it shows again.
-        if (canvas_)
-            canvas_->hide();
         progress_ = new OpeningProgress(QStringLiteral("正在打开设计…"), QString(), 0, total, parent_);
         progress_->setWindowTitle(fromUtf8(openTitle));
         // No cancelling half way: the design would be half made.
@@ -151,15 +144,6 @@ void FileDialogs::showOpenProgress(std::int32_t copied, std::int32_t total)
     if (copied >= total) {
         delete progress_.data();
         opening_ = false;
-        if (canvas_) {
-            canvas_->show();
-            // Each control shown with it has asked to be drawn on its own,
-            // and Qt would clip each against every sibling above it: with
-            // 10,000 controls that is most of a second per thousand. One
-            // redraw of the window draws them all, in one pass.
-            QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
-            parent_->update();
-        }
         return;
     }
     if (progress_ && sinceProgress_.elapsed() >= progressStepMs) {

@@ -28,8 +28,6 @@ public:
     void tell(std::string_view title, std::string_view message) override;
     void showOpenProgress(std::int32_t copied, std::int32_t total) override;
 
-    // The widget the design's controls are made on.
-    void setCanvas(QWidget* canvas) { canvas_ = canvas; }
     // Between the first and the last showOpenProgress of an opening.
     bool opening() const { return opening_; }
 
@@ -40,7 +38,6 @@ private:
     // Where the last dialog was left, for the next one.
     QString folder_;
     QPointer<QProgressDialog> progress_;
-    QPointer<QWidget> canvas_;
     QElapsedTimer sinceProgress_;
     bool opening_ = false;
 };

@@ -8,8 +8,10 @@
 #include "shell/code_view.h"
 #include "shell/design_page.h"
 #include "shell/edit_actions.h"
+#include "shell/edit_menu.h"
 #include "shell/file_actions.h"
 #include "shell/file_dialogs.h"
+#include "shell/grid_preference.h"
 #include "shell/named_widget.h"
 #include "shell/page_button.h"
 #include "shell/page_switch.h"
@@ -95,6 +97,8 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     // 重做, 运行.
     fileActions_ = std::make_unique<FileActions>(*this, *surface_, status, stripEnd_, commitTypedValue);
     editActions_ = std::make_unique<EditActions>(*this, *surface_, stripEnd_, commitTypedValue);
+    editMenu_ = std::make_unique<EditMenu>(*this, *surface_, commitTypedValue);
+    host_->views().onContextMenu = [this](Point screen) { editMenu_->open({screen.x, screen.y}); };
     runActions_ = std::make_unique<RunActions>(*this, document_, status, stripEnd_, commitTypedValue);
     stripEnd_.place(width());
     recoveryOffer_ = std::make_unique<RecoveryOffer>(
@@ -124,7 +128,10 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     setOuterSize({outerSize().width, startupOuterHeight});
     const QtDesignWindowWidgets design = designPage->loadDesignWindow(screenSize());
     host_->attachDesignWindow(design);
-    fileActions_->dialogs().setCanvas(design.client);
+    editActions_->setDesignWindow(design.window);
+    // The grid as the user left it; a change is kept at once.
+    surface_->setGrid(loadGridPreference());
+    surface_->onGridChanged = [](const GridSettings& grid) { saveGridPreference(grid); };
     designPage->setToolIcons();
     topSplitter->resize(outerSize().width - 15, topSplitter->height());
     designPage->setSideSplitterHeights(designPage->selectorAndSheetHeight());
@@ -147,6 +154,7 @@ MainWindow::~MainWindow()
     // do the design page's controls.
     host_.reset();
     designPage->detachSurface();
+    surface_->onGridChanged = nullptr;
 }
 
 void MainWindow::showStatus(std::string_view text)

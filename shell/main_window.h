@@ -16,6 +16,7 @@ class DesignFiles;
 class DesignPage;
 class DesignSurface;
 class EditActions;
+class EditMenu;
 class FileActions;
 class PageButton;
 class ProgramRuns;
@@ -59,6 +60,9 @@ public:
     // Undoes or redoes one step of the design (撤销, 重做).
     void undo();
     void redo();
+    // The design's edit commands: their keys, and the design window's menu.
+    EditActions& editActions() { return *editActions_; }
+    EditMenu& editMenu() { return *editMenu_; }
 
     // Runs the program the code page would show, in python3 (F5, 运行).
     void runProgram();
@@ -121,6 +125,7 @@ private:
     std::unique_ptr<CodePage> codePage_;
     std::unique_ptr<FileActions> fileActions_;
     std::unique_ptr<EditActions> editActions_;
+    std::unique_ptr<EditMenu> editMenu_;
     std::unique_ptr<RunActions> runActions_;
     std::unique_ptr<RecoveryCopies> recovery_;
     std::unique_ptr<RecoveryOffer> recoveryOffer_;

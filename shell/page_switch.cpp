@@ -3,6 +3,7 @@
 #include "properties/status_texts.h"
 #include "shell/code_page.h"
 #include "shell/code_view.h"
+#include "shell/edit_actions.h"
 #include "shell/main_window.h"
 
 #include <QStackedWidget>
@@ -44,6 +45,7 @@ PageButton::Colours otherButtonColours()
 void MainWindow::switchPage(Page page)
 {
     page_ = page;
+    editActions_->setDesignShown(page == Page::Design);
     switch (page) {
     case Page::Design:
         pageControl->setCurrentIndex(0);

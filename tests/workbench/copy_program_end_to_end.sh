@@ -15,7 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-QT_QPA_PLATFORM=xcb "$tool" &
+# The user's settings and data folders are folders of the test's own.
+XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb "$tool" &
 tool_pid=$!
 
 window=$(xdotool search --sync --onlyvisible --name '^Quillform  2\.0$' | head -n 1)

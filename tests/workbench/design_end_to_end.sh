@@ -26,7 +26,8 @@
 #            starts, says so in a box titled 打开设计, and shows an empty
 #            design
 #
-# The user's data folder (the recovery copies) is a folder of the test's own.
+# The user's data folder (the recovery copies) and settings folder (the
+# grid's preference) are folders of the test's own.
 set -euo pipefail
 tool=$1
 generator=$2
@@ -77,7 +78,7 @@ region() {
 }
 region_changed() { [[ $(region "$1" "$2" "$3" "$4") != "$5" ]]; }
 
-export XDG_DATA_HOME=$work/data
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 recovery=$XDG_DATA_HOME/Quillform/recovery
 
 # Starts the tool with the arguments and waits for its main window, titled

@@ -689,8 +689,23 @@ TEST_F(DesignFilesOnScreen, ALargeDesignIsShownWhole)
         large.addComponent(allComponentKinds[static_cast<std::size_t>(i) % allComponentKinds.size()]);
     const QString file = path("large.quillform");
     put(file, QByteArray::fromStdString(designFileText(large)));
+    // Made on a visible client area, each control would be drawn on its own.
+    struct Visibility : QObject {
+        int hidden = 0;
+        int shown = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hidden += event->type() == QEvent::Hide;
+            shown += event->type() == QEvent::Show;
+            return false;
+        }
+    } visibility;
+    parts->designWindow->clientArea()->installEventFilter(&visibility);
     ASSERT_TRUE(window->openFile(file));
     QCoreApplication::processEvents();
+    parts->designWindow->clientArea()->removeEventFilter(&visibility);
+    EXPECT_EQ(visibility.hidden, 1) << "the controls were made on a client area in view";
+    EXPECT_EQ(visibility.shown, 1);
     EXPECT_TRUE(parts->designWindow->clientArea()->isVisible());
     int shown = 0;
     for (std::int32_t number = 1; number <= 2000; ++number)
@@ -701,13 +716,11 @@ TEST_F(DesignFilesOnScreen, ALargeDesignIsShownWhole)
 
 // The progress shown while a large design's controls are made: it waits
 // half a second before it shows, cannot be cancelled halfway, keeps the main
-// window from input, and goes with the canvas shown again.
+// window from input, and goes at the end. (The controls are made on a hidden
+// client area: the design page's logic brackets the change as a bulk one.)
 TEST_F(DesignFilesOnScreen, OpeningShowsProgressAfterHalfASecond)
 {
-    QWidget canvas(window.get());
-    canvas.show();
     FileDialogs dialogs(window.get());
-    dialogs.setCanvas(&canvas);
     dialogs.showOpenProgress(0, 10000);
     EXPECT_TRUE(dialogs.opening());
     const QList<QProgressDialog*> progress = window->findChildren<QProgressDialog*>();
@@ -716,12 +729,10 @@ TEST_F(DesignFilesOnScreen, OpeningShowsProgressAfterHalfASecond)
     EXPECT_EQ(progress[0]->windowModality(), Qt::WindowModal);
     EXPECT_EQ(progress[0]->findChild<QPushButton*>(), nullptr) << "no cancel button";
     EXPECT_EQ(progress[0]->maximum(), 10000);
-    EXPECT_FALSE(canvas.isVisible()) << "controls are made on a hidden canvas";
     dialogs.showOpenProgress(5000, 10000);
     dialogs.showOpenProgress(10000, 10000);
     EXPECT_FALSE(dialogs.opening());
     EXPECT_TRUE(window->findChildren<QProgressDialog*>().isEmpty());
-    EXPECT_TRUE(canvas.isVisible());
 }
 
 // --- recovery copies ------------------------------------------------------------

@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -79,17 +81,29 @@ struct MainWindowParts {
     DesignWindow* designWindow;
 };
 
+// Each test keeps the user's settings (the grid's preference) in a folder
+// of its own, empty at its start.
+inline void useScratchSettings(const QTemporaryDir& folder)
+{
+    ASSERT_TRUE(folder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+}
+
 // A fixture with the tool's main window created on a fresh design and shown.
 class ShownMainWindow : public testing::Test {
 protected:
     void SetUp() override
     {
+        useScratchSettings(settingsFolder);
+        if (HasFatalFailure())
+            return;
         window = std::make_unique<MainWindow>(document);
         parts = std::make_unique<MainWindowParts>(*window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    QTemporaryDir settingsFolder;
     DesignDocument document;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<MainWindowParts> parts;
