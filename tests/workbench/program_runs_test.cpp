@@ -134,8 +134,10 @@ protected:
         return static_cast<QWidget*>(const_cast<void*>(window->host().controlOf(document.createdCount()).id));
     }
 
+    // As a sheet edit would, one undo step.
     void rename(std::int32_t entry, const std::string& name)
     {
+        const DesignSurface::Action step(window->surface(), "rename");
         if (entry == 0) {
             WindowRecord renamed = design().window();
             renamed.name = name;
@@ -175,9 +177,12 @@ protected:
 TEST_F(RunFromTheTool, F5RunsTheDesignInAProcessOfItsOwnWhateverHoldsTheFocus)
 {
     const QString caption = QStringLiteral("运行中的窗口 Quillform");
-    WindowRecord titled = design().window();
-    titled.caption = caption.toStdString();
-    design().setWindow(titled);
+    {
+        const DesignSurface::Action step(window->surface(), "caption");
+        WindowRecord titled = design().window();
+        titled.caption = caption.toStdString();
+        design().setWindow(titled);
+    }
     QWidget* button = placeDesignControl(buttonTool, {40, 40});
     QWidget* editBox = placeDesignControl(editBoxTool, {40, 100});
     ASSERT_NE(button, nullptr);

@@ -5,6 +5,7 @@
 #include "document/design_document.h"
 #include "host/memory_host.h"
 #include "host/qt_design_host.h"
+#include "surface/design_surface.h"
 #include "shell/application_setup.h"
 #include "shell/code_view.h"
 #include "shell/main_window.h"
@@ -326,7 +327,10 @@ TEST_F(Workbench, CodeButtonRegeneratesOnEveryPress)
     QTest::mouseClick(parts->windowButton, Qt::LeftButton);
     WindowRecord changed = document.window();
     changed.caption = "第二个标题";
-    document.setWindow(changed);
+    {
+        const DesignSurface::Action step(window->surface(), "caption");
+        document.setWindow(changed);
+    }
     const std::string second = pressCodeButton();
     EXPECT_EQ(second, expectedProgram());
     EXPECT_NE(second.find("title('第二个标题')"), std::string::npos);
@@ -334,7 +338,10 @@ TEST_F(Workbench, CodeButtonRegeneratesOnEveryPress)
     // Changed while the code page itself is shown.
     changed.caption = "Third";
     changed.clientSize = {400, 230};
-    document.setWindow(changed);
+    {
+        const DesignSurface::Action step(window->surface(), "caption and size");
+        document.setWindow(changed);
+    }
     const std::string third = pressCodeButton();
     EXPECT_EQ(third, expectedProgram());
     EXPECT_NE(third.find("title('Third')"), std::string::npos);
