@@ -34,6 +34,7 @@ constexpr std::array<HandlerRow, eventRowCount> handlerRows = {{
     {Handler::Print, "print('鼠标离开组件')"},
     {Handler::Motion, ""},
     {Handler::Wheel, ""},
+    {Handler::Print, "print('值被改变')"},
 }};
 
 // The name check counts the thread's method of the rows the event rows call

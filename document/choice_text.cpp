@@ -9,9 +9,11 @@ namespace {
 using namespace vocabulary;
 
 // Index 0 is the empty text: the fields a kind does not use.
-constexpr std::array<std::string_view, 13> knownWords = {
-    "",          yes,         no,           alignLeft,   alignCenter, alignRight,    scrollNone,
-    scrollVertical, scrollHorizontal, scrollBoth, inputNormal, inputPassword, inputReadOnly,
+// 横 and 纵 are the scroll bars' words and the orientations' alike.
+constexpr std::array<std::string_view, 18> knownWords = {
+    "",          yes,           no,          alignLeft,    alignCenter,  alignRight,
+    scrollNone,  scrollVertical, scrollHorizontal, scrollBoth, inputNormal, inputPassword,
+    inputReadOnly, reliefFlat,  reliefSunken, reliefRaised, reliefGroove, reliefRidge,
 };
 
 bool isWord(std::uintptr_t bits) { return bits < knownWords.size(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/component_kind.h"
+#include "base/control_values.h"
 #include "base/geometry.h"
 
 #include <array>
@@ -38,6 +39,10 @@ struct KindTraits {
     bool bordersWhenCurrent;
     // Turns white while its control holds the focus.
     bool whiteWhileFocused;
+    // Holds other components: a press on a free spot of it places there.
+    bool container = false;
+    // Its value is changed by the program's user, with an event row for it.
+    bool changesValue = false;
 };
 
 inline constexpr std::array<KindTraits, componentKindCount> kindTraits = {{
@@ -51,6 +56,24 @@ inline constexpr std::array<KindTraits, componentKindCount> kindTraits = {{
      false, false, true},
     {ComponentKind::CheckBox, "复选框", "复选框", {64, 20}, SelectedBy::Click, DeletedBy::AnyKeyWhileFocused, true,
      false, false, true},
+    // The later kinds take no focus on the design window: a press selects
+    // them, and the Delete key deletes the current one wherever the focus is.
+    {ComponentKind::Frame, "框架", "", {160, 100}, SelectedBy::Press, DeletedBy::DeleteKeyWhileCurrent, false, false,
+     false, false, true, false},
+    {ComponentKind::GroupBox, "分组框", "分组框", {160, 100}, SelectedBy::Press, DeletedBy::DeleteKeyWhileCurrent,
+     false, false, false, false, true, false},
+    {ComponentKind::ListBox, "列表框", "", {120, 80}, SelectedBy::Press, DeletedBy::DeleteKeyWhileCurrent, false,
+     false, false, false, false, true},
+    {ComponentKind::ComboBox, "组合框", "", {120, 24}, SelectedBy::Press, DeletedBy::DeleteKeyWhileCurrent, false,
+     false, false, false, false, true},
+    {ComponentKind::SpinBox, "微调框", "", {120, 24}, SelectedBy::Press, DeletedBy::DeleteKeyWhileCurrent, false,
+     false, false, false, false, true},
+    {ComponentKind::Scale, "滑块", "", {160, 44}, SelectedBy::Press, DeletedBy::DeleteKeyWhileCurrent, false, false,
+     false, false, false, true},
+    {ComponentKind::ProgressBar, "进度条", "", {160, 20}, SelectedBy::Press, DeletedBy::DeleteKeyWhileCurrent, false,
+     false, false, false, false, false},
+    {ComponentKind::Canvas, "画布", "", {160, 100}, SelectedBy::Press, DeletedBy::DeleteKeyWhileCurrent, false, false,
+     false, false, false, false},
 }};
 
 constexpr const KindTraits& traitsOf(ComponentKind kind)
@@ -69,6 +92,13 @@ inline constexpr std::array<ComponentKind, componentKindCount> allComponentKinds
 constexpr std::string_view kindWord(ComponentKind kind) { return traitsOf(kind).word; }
 constexpr std::string_view freshCaption(ComponentKind kind) { return traitsOf(kind).freshCaption; }
 constexpr Size freshSize(ComponentKind kind) { return traitsOf(kind).freshSize; }
+constexpr bool isContainerKind(ComponentKind kind) { return traitsOf(kind).container; }
+constexpr bool changesValue(ComponentKind kind) { return traitsOf(kind).changesValue; }
+// Whether the entry of the kind (none: the window) offers the event row.
+constexpr bool hasEventRow(std::optional<ComponentKind> kind, int row)
+{
+    return row >= 0 && (row < commonEventRowCount || (row == valueChangedRow && kind && changesValue(*kind)));
+}
 
 // Toolbox tool index that places this kind (0 is the pointer).
 constexpr int toolIndex(ComponentKind kind) { return kindIndex(kind) + 1; }

@@ -39,6 +39,45 @@ ComponentRecord freshRecord(ComponentKind kind, std::int32_t number, std::size_t
         record.disabled = no;
         record.checked = no;
         break;
+    case ComponentKind::Frame:
+        record.relief = reliefGroove;
+        record.fontName.clear();
+        record.fontSize = 0;
+        break;
+    case ComponentKind::GroupBox:
+        break;
+    case ComponentKind::ListBox:
+        record.disabled = no;
+        record.multiple = no;
+        record.scrollBars = scrollNone;
+        break;
+    case ComponentKind::ComboBox:
+        record.disabled = no;
+        record.readonly = no;
+        break;
+    case ComponentKind::SpinBox:
+        record.disabled = no;
+        record.maximum = 100;
+        record.step = 1;
+        break;
+    case ComponentKind::Scale:
+        record.disabled = no;
+        record.maximum = 100;
+        record.orientation = horizontal;
+        record.fontName.clear();
+        record.fontSize = 0;
+        break;
+    case ComponentKind::ProgressBar:
+        record.maximum = 100;
+        record.orientation = horizontal;
+        record.fontName.clear();
+        record.fontSize = 0;
+        break;
+    case ComponentKind::Canvas:
+        record.background = "white";
+        record.fontName.clear();
+        record.fontSize = 0;
+        break;
     }
     return record;
 }
@@ -87,6 +126,8 @@ std::int32_t DesignDocument::addComponent(ComponentRecord record)
     const std::int32_t number = createdCount() + 1;
     record.number = number;
     record.bounds = clampedBounds(record.bounds);
+    if (!changesValue(record.kind))
+        record.events.set(valueChangedRow, false);
     kindNumbers_[static_cast<std::size_t>(kindIndex(record.kind))].push_back(number);
     if (record.deleted)
         ++deletedCount_;
@@ -104,6 +145,8 @@ bool DesignDocument::setComponent(ComponentRecord record)
     ComponentRecord& held = components_[static_cast<std::size_t>(record.number - 1)];
     record.kind = held.kind;
     record.bounds = clampedBounds(record.bounds);
+    if (!changesValue(record.kind))
+        record.events.set(valueChangedRow, false);
     if (record == held)
         return true;
     if (record.deleted != held.deleted)
@@ -145,6 +188,7 @@ void DesignDocument::setWindow(WindowRecord window)
 {
     window.clientSize = clampedClientSize(window.clientSize);
     window.events.set(0, false);
+    window.events.set(valueChangedRow, false);
     if (window == window_)
         return;
     WindowRecord before = std::exchange(window_, std::move(window));

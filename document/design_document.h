@@ -21,7 +21,11 @@ struct ComponentRecord {
     bool deleted = false;
     // Creation ordinal over all kinds, 1, 2, 3...; never reused.
     std::int32_t number = 0;
-    // In the design window's client pixels.
+    // The container it lies in, 0 for the window. Its bounds are in that
+    // container's pixels, measured from its top-left corner as Tk's place
+    // measures inside a master: the design window's client pixels for the
+    // window.
+    std::int32_t parent = 0;
     Rect bounds;
     std::int32_t fontSize = 0;
     EventFlags events;
@@ -35,6 +39,20 @@ struct ComponentRecord {
     ChoiceText inputMode;
     ChoiceText disabled;
     ChoiceText checked;
+    ChoiceText orientation;
+    ChoiceText relief;
+    ChoiceText readonly;
+    ChoiceText multiple;
+    // A Tk colour as typed: a colour name or #RRGGBB.
+    std::string background;
+    // A list box's or combo box's entries, one a line.
+    std::vector<std::string> items;
+    // The ranges of a spin box, a scale and a progress bar; a spin box's
+    // step and a progress bar's value.
+    std::int32_t minimum = 0;
+    std::int32_t maximum = 0;
+    std::int32_t step = 0;
+    std::int32_t value = 0;
 
     friend bool operator==(const ComponentRecord&, const ComponentRecord&) = default;
 };

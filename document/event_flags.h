@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// Which of the sixteen event rows are ticked for one entry; row 0 is the
+// Which of the event rows are ticked for one entry; row 0 is the
 // left click.
 class EventFlags {
 public:
@@ -13,8 +13,8 @@ public:
     {
         if (!inRange(row))
             return;
-        const auto bit = static_cast<std::uint16_t>(1u << row);
-        bits_ = static_cast<std::uint16_t>(ticked ? bits_ | bit : bits_ & ~bit);
+        const auto bit = static_cast<std::uint32_t>(1u << row);
+        bits_ = static_cast<std::uint32_t>(ticked ? bits_ | bit : bits_ & ~bit);
     }
     bool any() const { return bits_ != 0; }
 
@@ -23,7 +23,7 @@ public:
 private:
     static bool inRange(int row) { return row >= 0 && row < eventRowCount; }
 
-    std::uint16_t bits_ = 0;
+    std::uint32_t bits_ = 0;
 };
 
-static_assert(eventRowCount <= 16, "EventFlags holds one bit a row");
+static_assert(eventRowCount <= 32, "EventFlags holds one bit a row");

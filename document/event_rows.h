@@ -34,4 +34,6 @@ inline constexpr std::array<EventRow, eventRowCount> eventRows = {{
     {"鼠标离开组件", "鼠标离开组件", "<Leave>", false},
     {"鼠标在组件上移动", "鼠标在组件上移动", "<Motion>", false},
     {"鼠标滚轮被滚动", "鼠标滚轮被滚动", "<MouseWheel>", false},
+    // Bound by each kind in its own way: a virtual event or a command.
+    {"值被改变", "值被改变", "", false},
 }};

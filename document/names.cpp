@@ -201,6 +201,24 @@ void componentMembers(const ComponentRecord& record, Members& members)
     case ComponentKind::Button:
         members.variable(entry, captionSuffix);
         break;
+    case ComponentKind::ListBox: {
+        const ScrollBarSetting bars = vocabulary::scrollBarControl(record.scrollBars);
+        if (bars == ScrollBarSetting::Horizontal || bars == ScrollBarSetting::Both)
+            members.variable(entry, horizontalBarSuffix);
+        if (bars == ScrollBarSetting::Vertical || bars == ScrollBarSetting::Both)
+            members.variable(entry, verticalBarSuffix);
+        break;
+    }
+    case ComponentKind::ComboBox:
+        members.variable(entry, contentSuffix);
+        break;
+    case ComponentKind::Frame:
+    case ComponentKind::GroupBox:
+    case ComponentKind::SpinBox:
+    case ComponentKind::Scale:
+    case ComponentKind::ProgressBar:
+    case ComponentKind::Canvas:
+        break;
     }
     members.handlers(entry, record.events);
 }

@@ -33,6 +33,8 @@ inline constexpr std::string_view tkModule = "tk";
 inline constexpr std::string_view timeModule = "time";
 inline constexpr std::string_view threadingModule = "threading";
 inline constexpr std::string_view messageboxModule = "messagebox";
+// Imported only by a program with a combo box or a progress bar.
+inline constexpr std::string_view ttkModule = "ttk";
 inline constexpr std::string_view selfParameter = "self";
 
 // Methods and attributes of the class that come from no entry.

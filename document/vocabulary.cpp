@@ -36,6 +36,19 @@ std::string_view storedInputMode(std::string_view typed)
     return inputNormal;
 }
 
+std::string_view storedRelief(std::string_view typed)
+{
+    for (std::string_view word : {reliefSunken, reliefRaised, reliefGroove, reliefRidge})
+        if (typed == word)
+            return word;
+    return reliefFlat;
+}
+
+std::string_view storedOrientation(std::string_view typed)
+{
+    return typed == vertical ? vertical : horizontal;
+}
+
 TextAlignment alignmentControl(std::string_view stored)
 {
     if (stored == alignCenter)
@@ -59,6 +72,24 @@ ScrollBarSetting scrollBarControl(std::string_view stored)
 InputMode inputModeControl(std::string_view stored)
 {
     return stored == inputPassword ? InputMode::Password : InputMode::ReadOnly;
+}
+
+Relief reliefControl(std::string_view stored)
+{
+    if (stored == reliefSunken)
+        return Relief::Sunken;
+    if (stored == reliefRaised)
+        return Relief::Raised;
+    if (stored == reliefGroove)
+        return Relief::Groove;
+    if (stored == reliefRidge)
+        return Relief::Ridge;
+    return Relief::Flat;
+}
+
+Orientation orientationControl(std::string_view stored)
+{
+    return stored == vertical ? Orientation::Vertical : Orientation::Horizontal;
 }
 
 }  // namespace vocabulary

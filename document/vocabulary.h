@@ -25,6 +25,15 @@ inline constexpr std::string_view inputNormal = "正常输入";
 inline constexpr std::string_view inputPassword = "密码输入";
 inline constexpr std::string_view inputReadOnly = "只读方式";
 
+inline constexpr std::string_view reliefFlat = "平";
+inline constexpr std::string_view reliefSunken = "凹";
+inline constexpr std::string_view reliefRaised = "凸";
+inline constexpr std::string_view reliefGroove = "槽";
+inline constexpr std::string_view reliefRidge = "脊";
+
+inline constexpr std::string_view horizontal = "横";
+inline constexpr std::string_view vertical = "纵";
+
 inline bool isYes(std::string_view text) { return text == yes; }
 
 // A typed text turned into the spelling the design stores. Texts are
@@ -34,6 +43,8 @@ std::string_view storedFlag(std::string_view typed);
 std::string_view storedAlignment(std::string_view typed);
 std::string_view storedScrollBars(std::string_view typed);
 std::string_view storedInputMode(std::string_view typed);
+std::string_view storedRelief(std::string_view typed);
+std::string_view storedOrientation(std::string_view typed);
 
 // What a stored text sets on the live design control.
 TextAlignment alignmentControl(std::string_view stored);
@@ -41,5 +52,7 @@ ScrollBarSetting scrollBarControl(std::string_view stored);
 // The design surface shows every edit box that is not a password box as
 // read-only.
 InputMode inputModeControl(std::string_view stored);
+Relief reliefControl(std::string_view stored);
+Orientation orientationControl(std::string_view stored);
 
 }  // namespace vocabulary

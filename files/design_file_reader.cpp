@@ -252,7 +252,7 @@ public:
         case Place::ComponentList: place_ = Place::Root; return true;
         case Place::Events:
             place_ = arrayOwner_;
-            if (flagCount_ != eventRowCount)
+            if (flagCount_ != commonEventRowCount)
                 return wrongType(fieldPath(), Expected::EventFlags);
             return store(flags_);
         default:
@@ -317,7 +317,7 @@ private:
         case Place::BeforeRoot: return wrongType({}, Expected::Document);
         case Place::ComponentList: return wrongType(objectPath(), Expected::Object);
         case Place::Events:
-            if (flagCount_ == eventRowCount)
+            if (flagCount_ == commonEventRowCount)
                 return wrongType(fieldPath(), Expected::EventFlags);
             return wrongType(elementPath(flagCount_), Expected::Integer);
         case Place::Texts: return wrongType(elementPath(static_cast<int>(texts_.size())), Expected::Text);
@@ -333,7 +333,7 @@ private:
     bool integer(std::optional<std::int32_t> value, std::string_view text)
     {
         if (place_ == Place::Events) {
-            if (flagCount_ == eventRowCount)
+            if (flagCount_ == commonEventRowCount)
                 return wrongType(fieldPath(), Expected::EventFlags);
             if (!value)
                 return fail(FaultKind::NotAnInteger, elementPath(flagCount_), quotedExcerpt(text));

@@ -60,7 +60,7 @@ public:
                        [this](bool yes) { out_ += yes ? "true" : "false"; },
                        [this](EventFlags flags) {
                            out_ += '[';
-                           for (int row = 0; row < eventRowCount; ++row) {
+                           for (int row = 0; row < commonEventRowCount; ++row) {
                                out_ += row ? "," : "";
                                out_ += flags.ticked(row) ? '1' : '0';
                            }

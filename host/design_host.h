@@ -40,6 +40,21 @@ public:
     virtual void setInputMode(ControlRef control, InputMode mode) = 0;
     virtual void setLabelBorder(ControlRef control, LabelBorder border) = 0;
     virtual void setWhiteBackground(ControlRef control, bool white) = 0;
+    // Puts the control inside a container's control, null for the design
+    // window itself; its bounds are then measured from the container's
+    // top-left corner, and the container clips it.
+    virtual void setContainer(ControlRef control, ControlRef container) = 0;
+    // Shows the control as Tk shows a disabled widget, greyed; it is pressed,
+    // dragged and selected as any other.
+    virtual void setGreyed(ControlRef control, bool greyed) = 0;
+    // A list box's or combo box's entries.
+    virtual void setItems(ControlRef control, std::span<const std::string> items) = 0;
+    // A spin box's, scale's or progress bar's range and the value it shows.
+    virtual void setRange(ControlRef control, int minimum, int maximum, int value) = 0;
+    virtual void setOrientation(ControlRef control, Orientation orientation) = 0;
+    virtual void setRelief(ControlRef control, Relief relief) = 0;
+    // A canvas's colour, 0xRRGGBB.
+    virtual void setBackgroundColour(ControlRef control, std::uint32_t rgb) = 0;
     virtual void focus(ControlRef control) = 0;
     // The grey frame around the design window.
     virtual void focusShapeBox() = 0;
@@ -74,6 +89,10 @@ public:
 class SheetRole {
 public:
     virtual ~SheetRole() = default;
+    // How a row's value cell is edited: typed text; typed text or one of the
+    // choices from a drop-down; lines in a dialog of their own, the cell
+    // then holding them joined by line feeds. Rows are plain text until set.
+    virtual void setCellEditor(int row, CellEditor editor, std::span<const std::string_view> choices) = 0;
     virtual void setSheetRowCount(int rows) = 0;
     virtual int sheetWidth() const = 0;
     virtual void setColumnWidth(int column, int width) = 0;
@@ -84,11 +103,13 @@ public:
     virtual int currentSheetRow() const = 0;
 };
 
-// The event list: sixteen fixed rows with a check box each.
+// The event list: fixed rows with a check box each, the last shown only for
+// the kinds whose value a user changes.
 class EventListRole {
 public:
     virtual ~EventListRole() = default;
     virtual void setRowTick(int row, Tick tick) = 0;
+    virtual void setRowShown(int row, bool shown) = 0;
 };
 
 // The status label at the bottom of the main window.
@@ -98,7 +119,7 @@ public:
     virtual void setStatusText(std::string_view text) = 0;
 };
 
-// The toolbox: tool 0 is the pointer, 1 to 5 place the kinds.
+// The toolbox: tool 0 is the pointer, 1 on place the kinds in their order.
 class ToolboxRole {
 public:
     virtual ~ToolboxRole() = default;

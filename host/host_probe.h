@@ -31,6 +31,14 @@ public:
     virtual LabelBorder labelBorder(ControlRef control) const = 0;
     virtual bool hasWhiteBackground(ControlRef control) const = 0;
     virtual bool hasFocus(ControlRef control) const = 0;
+    // The container's control the control lies in; null for the window.
+    virtual ControlRef containerOf(ControlRef control) const = 0;
+    virtual bool isGreyed(ControlRef control) const = 0;
+    virtual std::vector<std::string> items(ControlRef control) const = 0;
+    virtual ControlRange range(ControlRef control) const = 0;
+    virtual Orientation orientation(ControlRef control) const = 0;
+    virtual Relief relief(ControlRef control) const = 0;
+    virtual std::uint32_t backgroundColour(ControlRef control) const = 0;
     virtual bool shapeBoxHasFocus() const = 0;
     virtual std::string designWindowCaption() const = 0;
     virtual Size designWindowClientSize() const = 0;
@@ -44,6 +52,9 @@ public:
     virtual std::string sheetCell(int row, int column) const = 0;
     virtual bool isRowTicked(int row) const = 0;
     virtual Tick rowTick(int row) const = 0;
+    virtual bool isRowShown(int row) const = 0;
+    virtual CellEditor cellEditor(int row) const = 0;
+    virtual std::vector<std::string> cellChoices(int row) const = 0;
     virtual std::vector<SelectionMark> selectionMarks() const = 0;
     virtual std::string statusText() const = 0;
     virtual int currentTool() const = 0;

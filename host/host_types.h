@@ -19,3 +19,14 @@ struct SelectionMark {
     bool current = false;
     friend bool operator==(const SelectionMark&, const SelectionMark&) = default;
 };
+
+// How the sheet edits a row's value.
+enum class CellEditor { Text, Choice, Lines };
+
+// What a spin box, scale or progress bar shows of its range.
+struct ControlRange {
+    int minimum = 0;
+    int maximum = 0;
+    int value = 0;
+    friend bool operator==(const ControlRange&, const ControlRange&) = default;
+};

@@ -9,10 +9,26 @@ bool contains(Rect r, Point p)
     return p.x >= r.left && p.y >= r.top && p.x < r.left + r.width && p.y < r.top + r.height;
 }
 
-// Which kinds take the focus when clicked, as their widgets do.
+// Which kinds take the focus when clicked, as their widgets do: not a
+// label, whose focus the logic gives, nor the later kinds, which take none.
 bool takesClickFocus(ComponentKind kind)
 {
-    return kind != ComponentKind::Label;
+    switch (kind) {
+    case ComponentKind::EditBox:
+    case ComponentKind::Button:
+    case ComponentKind::RadioButton:
+    case ComponentKind::CheckBox: return true;
+    case ComponentKind::Label:
+    case ComponentKind::Frame:
+    case ComponentKind::GroupBox:
+    case ComponentKind::ListBox:
+    case ComponentKind::ComboBox:
+    case ComponentKind::SpinBox:
+    case ComponentKind::Scale:
+    case ComponentKind::ProgressBar:
+    case ComponentKind::Canvas: return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -24,12 +40,10 @@ PointerHit MemoryHost::hitAt(Point screen) const
     const Point local{screen.x - designClientOrigin.x, screen.y - designClientOrigin.y};
     const Rect client{0, 0, windowClient_.width, windowClient_.height};
     if (contains(client, local)) {
-        // The newest control lies on top; controls are clipped to the client area.
-        for (auto control = controls_.rbegin(); control != controls_.rend(); ++control) {
-            if (control->alive && control->visible && contains(control->bounds, local))
-                return {PointerHit::Place::Control, control->tag,
-                        {local.x - control->bounds.left, local.y - control->bounds.top}};
-        }
+        // Controls are clipped to the client area and to their containers.
+        Point inControl;
+        if (const MemoryControl* control = controlAt(nullptr, local, inControl))
+            return {PointerHit::Place::Control, control->tag, inControl};
         return {PointerHit::Place::DesignClient, 0, local};
     }
     const Rect outer{-designClientOffset.x, -designClientOffset.y, windowClient_.width + designFrame.width,
@@ -42,6 +56,33 @@ PointerHit MemoryHost::hitAt(Point screen) const
     if (contains(shapeBoxOnScreen, screen))
         return {PointerHit::Place::ShapeBox, 0, {screen.x - shapeBoxOnScreen.left, screen.y - shapeBoxOnScreen.top}};
     return {};
+}
+
+const MemoryControl* MemoryHost::controlAt(const MemoryControl* container, Point local, Point& inControl) const
+{
+    const MemoryControl* top = nullptr;
+    for (const MemoryControl& control : controls_) {
+        if (control.alive && control.visible && control.container == container && contains(control.bounds, local) &&
+            (!top || control.stacking > top->stacking))
+            top = &control;
+    }
+    if (!top)
+        return nullptr;
+    const Point inTop{local.x - top->bounds.left, local.y - top->bounds.top};
+    if (const MemoryControl* inner = controlAt(top, inTop, inControl))
+        return inner;
+    inControl = inTop;
+    return top;
+}
+
+Rect MemoryHost::clientBounds(ControlRef control) const
+{
+    Rect r = at(control).bounds;
+    for (const MemoryControl* c = at(control).container; c; c = c->container) {
+        r.left += c->bounds.left;
+        r.top += c->bounds.top;
+    }
+    return r;
 }
 
 void MemoryHost::pressAt(Point screen, Modifiers modifiers)
@@ -118,6 +159,7 @@ ControlRef MemoryHost::createControl(ComponentKind kind)
 {
     MemoryControl& made = controls_.emplace_back();
     made.kind = kind;
+    made.stacking = ++stacked_;
     ++alive_;
     return ControlRef{&made};
 }
@@ -131,6 +173,10 @@ void MemoryHost::destroyControl(ControlRef control)
         moveFocus({}, false);
     if (const auto indexed = tagged_.find(target.tag); indexed != tagged_.end() && indexed->second == &target)
         tagged_.erase(indexed);
+    // As a widget's children go with it, controls inside it go too.
+    for (MemoryControl& inside : controls_)
+        if (inside.alive && inside.container == &target)
+            destroyControl(ControlRef{&inside});
     target = {};
     target.alive = false;
     --alive_;
@@ -186,7 +232,7 @@ void MemoryHost::setMultiline(ControlRef control, bool multiline)
 
 void MemoryHost::setScrollBars(ControlRef control, ScrollBarSetting setting)
 {
-    if (at(control).kind == ComponentKind::EditBox)
+    if (at(control).kind == ComponentKind::EditBox || at(control).kind == ComponentKind::ListBox)
         at(control).scrollBars = setting;
 }
 
@@ -202,6 +248,52 @@ void MemoryHost::setInputMode(ControlRef control, InputMode mode)
 {
     if (at(control).kind == ComponentKind::EditBox)
         at(control).inputMode = mode;
+}
+
+void MemoryHost::setContainer(ControlRef control, ControlRef container)
+{
+    MemoryControl* into = container ? &at(container) : nullptr;
+    // A control never goes inside itself or what it holds.
+    for (const MemoryControl* c = into; c; c = c->container)
+        if (c == &at(control))
+            return;
+    if (at(control).container == into)
+        return;
+    at(control).container = into;
+    at(control).stacking = ++stacked_;
+}
+
+void MemoryHost::setItems(ControlRef control, std::span<const std::string> items)
+{
+    const ComponentKind kind = at(control).kind;
+    if (kind == ComponentKind::ListBox || kind == ComponentKind::ComboBox)
+        at(control).items.assign(items.begin(), items.end());
+}
+
+void MemoryHost::setRange(ControlRef control, int minimum, int maximum, int value)
+{
+    const ComponentKind kind = at(control).kind;
+    if (kind == ComponentKind::SpinBox || kind == ComponentKind::Scale || kind == ComponentKind::ProgressBar)
+        at(control).range = {minimum, maximum, value};
+}
+
+void MemoryHost::setOrientation(ControlRef control, Orientation orientation)
+{
+    const ComponentKind kind = at(control).kind;
+    if (kind == ComponentKind::Scale || kind == ComponentKind::ProgressBar)
+        at(control).orientation = orientation;
+}
+
+void MemoryHost::setRelief(ControlRef control, Relief relief)
+{
+    if (at(control).kind == ComponentKind::Frame)
+        at(control).relief = relief;
+}
+
+void MemoryHost::setBackgroundColour(ControlRef control, std::uint32_t rgb)
+{
+    if (at(control).kind == ComponentKind::Canvas)
+        at(control).background = rgb;
 }
 
 void MemoryHost::focus(ControlRef control)
@@ -265,6 +357,7 @@ std::string MemoryHost::itemText(int index) const
 void MemoryHost::setSheetRowCount(int rows)
 {
     cells_.resize(static_cast<std::size_t>(std::max(rows, 0)));
+    editors_.resize(cells_.size());
     if (currentRow_ >= sheetRowCount())
         currentRow_ = sheetRowCount() - 1;
 }
@@ -299,6 +392,35 @@ void MemoryHost::setRowTick(int row, Tick tick)
 {
     if (row >= 0 && row < eventRowCount)
         ticks_[static_cast<std::size_t>(row)] = tick;
+}
+
+void MemoryHost::setRowShown(int row, bool shown)
+{
+    if (row >= 0 && row < eventRowCount)
+        rowsShown_[static_cast<std::size_t>(row)] = shown;
+}
+
+bool MemoryHost::isRowShown(int row) const
+{
+    return row >= 0 && row < eventRowCount && rowsShown_[static_cast<std::size_t>(row)];
+}
+
+void MemoryHost::setCellEditor(int row, CellEditor editor, std::span<const std::string_view> choices)
+{
+    if (row < 0 || row >= sheetRowCount())
+        return;
+    editors_[static_cast<std::size_t>(row)] = {editor, {choices.begin(), choices.end()}};
+}
+
+CellEditor MemoryHost::cellEditor(int row) const
+{
+    return row >= 0 && row < sheetRowCount() ? editors_[static_cast<std::size_t>(row)].editor : CellEditor::Text;
+}
+
+std::vector<std::string> MemoryHost::cellChoices(int row) const
+{
+    return row >= 0 && row < sheetRowCount() ? editors_[static_cast<std::size_t>(row)].choices
+                                             : std::vector<std::string>{};
 }
 
 Tick MemoryHost::rowTick(int row) const

@@ -29,6 +29,18 @@ struct MemoryControl {
     bool checked = false;
     LabelBorder border = LabelBorder::None;
     bool white = false;
+    // The container's control it lies in, null for the design window; the
+    // bounds are the container's pixels then.
+    MemoryControl* container = nullptr;
+    // Later ones lie above earlier ones among their container's controls:
+    // a control put into a container comes to its top.
+    std::uint64_t stacking = 0;
+    bool greyed = false;
+    std::vector<std::string> items;
+    ControlRange range;
+    Orientation orientation = Orientation::Horizontal;
+    Relief relief = Relief::Flat;
+    std::uint32_t background = 0xffffff;
 };
 
 // Every role of the host held in plain memory, behaving as the widgets do,
@@ -96,6 +108,13 @@ public:
     void setInputMode(ControlRef control, InputMode mode) override;
     void setLabelBorder(ControlRef control, LabelBorder border) override;
     void setWhiteBackground(ControlRef control, bool white) override { at(control).white = white; }
+    void setContainer(ControlRef control, ControlRef container) override;
+    void setGreyed(ControlRef control, bool greyed) override { at(control).greyed = greyed; }
+    void setItems(ControlRef control, std::span<const std::string> items) override;
+    void setRange(ControlRef control, int minimum, int maximum, int value) override;
+    void setOrientation(ControlRef control, Orientation orientation) override;
+    void setRelief(ControlRef control, Relief relief) override;
+    void setBackgroundColour(ControlRef control, std::uint32_t rgb) override;
     void focus(ControlRef control) override;
     void focusShapeBox() override;
     void setDesignWindowCaption(std::string_view caption) override { windowCaption_ = caption; }
@@ -119,9 +138,11 @@ public:
     void setCell(int row, int column, std::string_view text) override;
     std::string cell(int row, int column) const override;
     int currentSheetRow() const override { return currentRow_; }
+    void setCellEditor(int row, CellEditor editor, std::span<const std::string_view> choices) override;
 
     // --- the other roles ------------------------------------------------------
     void setRowTick(int row, Tick tick) override;
+    void setRowShown(int row, bool shown) override;
     void setStatusText(std::string_view text) override { status_ = text; }
     void setCurrentTool(int index) override;
     void setPointerShape(PointerShape shape) override { pointerShape_ = shape; }
@@ -151,6 +172,15 @@ public:
     LabelBorder labelBorder(ControlRef control) const override { return at(control).border; }
     bool hasWhiteBackground(ControlRef control) const override { return at(control).white; }
     bool hasFocus(ControlRef control) const override { return focused_ == control; }
+    ControlRef containerOf(ControlRef control) const override { return ControlRef{at(control).container}; }
+    bool isGreyed(ControlRef control) const override { return at(control).greyed; }
+    std::vector<std::string> items(ControlRef control) const override { return at(control).items; }
+    ControlRange range(ControlRef control) const override { return at(control).range; }
+    Orientation orientation(ControlRef control) const override { return at(control).orientation; }
+    Relief relief(ControlRef control) const override { return at(control).relief; }
+    std::uint32_t backgroundColour(ControlRef control) const override { return at(control).background; }
+    // The control's bounds on the design window's client area.
+    Rect clientBounds(ControlRef control) const;
     bool shapeBoxHasFocus() const override { return shapeBoxFocused_; }
     std::string designWindowCaption() const override { return windowCaption_; }
     Size designWindowClientSize() const override { return windowClient_; }
@@ -162,6 +192,9 @@ public:
     std::string sheetCell(int row, int column) const override { return cell(row, column); }
     bool isRowTicked(int row) const override { return rowTick(row) == Tick::Ticked; }
     Tick rowTick(int row) const override;
+    bool isRowShown(int row) const override;
+    CellEditor cellEditor(int row) const override;
+    std::vector<std::string> cellChoices(int row) const override;
     std::vector<SelectionMark> selectionMarks() const override { return marks_; }
     std::optional<Rect> rubberBand() const { return band_; }
     int gridSpacing() const { return gridSpacing_; }
@@ -179,6 +212,9 @@ private:
     // gain or lose it.
     void moveFocus(ControlRef control, bool toShapeBox);
     PointerReport reportAt(Point screen, Modifiers modifiers = {}) const { return {screen, hitAt(screen), modifiers}; }
+    // The topmost shown control inside the container (null: the window)
+    // at a point in the container's pixels, looking into containers.
+    const MemoryControl* controlAt(const MemoryControl* container, Point local, Point& inControl) const;
 
     DesignInput* input_ = nullptr;
     std::optional<Point> pointerAt_;
@@ -202,6 +238,17 @@ private:
     int currentRow_ = -1;
 
     std::array<Tick, eventRowCount> ticks_{};
+    std::array<bool, eventRowCount> rowsShown_ = [] {
+        std::array<bool, eventRowCount> shown{};
+        shown.fill(true);
+        return shown;
+    }();
+    struct CellEditing {
+        CellEditor editor = CellEditor::Text;
+        std::vector<std::string> choices;
+    };
+    std::vector<CellEditing> editors_;
+    std::uint64_t stacked_ = 0;
     std::vector<SelectionMark> marks_;
     std::optional<Rect> band_;
     int gridSpacing_ = 0;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -22,6 +23,12 @@ const char* const kindProperty = "quillformKind";
 // smaller one.
 const char* const fontNameProperty = "quillformFontName";
 const char* const fontSizeProperty = "quillformFontSize";
+const char* const greyedProperty = "quillformGreyed";
+const char* const itemsProperty = "quillformItems";
+const char* const rangeProperty = "quillformRange";
+const char* const orientationProperty = "quillformOrientation";
+const char* const reliefProperty = "quillformRelief";
+const char* const backgroundProperty = "quillformBackground";
 
 // Fonts above this are drawn at this size: a glyph of a million points would
 // take minutes to lay out. The document keeps the size the user gave.
@@ -53,6 +60,16 @@ void setButtonText(QWidget* control, const QString& caption)
     static_cast<Button*>(control)->setText(caption);
 }
 
+QWidget* placeholder(QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFocusPolicy(Qt::NoFocus);
+    return frame;
+}
+
+void noCaption(QWidget*, const QString&) {}
+
 const std::array<KindWidgets, componentKindCount> kindWidgets = {{
     {[](QWidget* parent) -> QWidget* {
          auto* label = new QLabel(parent);
@@ -70,6 +87,14 @@ const std::array<KindWidgets, componentKindCount> kindWidgets = {{
     {[](QWidget* parent) -> QWidget* { return new DesignRadioButton(parent); }, setButtonText<DesignRadioButton>,
      nullptr},
     {[](QWidget* parent) -> QWidget* { return new DesignCheckBox(parent); }, setButtonText<DesignCheckBox>, nullptr},
+    {placeholder, noCaption, nullptr},
+    {placeholder, noCaption, nullptr},
+    {placeholder, noCaption, nullptr},
+    {placeholder, noCaption, nullptr},
+    {placeholder, noCaption, nullptr},
+    {placeholder, noCaption, nullptr},
+    {placeholder, noCaption, nullptr},
+    {placeholder, noCaption, nullptr},
 }};
 
 const KindWidgets& widgetsOf(ComponentKind kind)
@@ -137,12 +162,100 @@ std::int32_t QtDesignControls::numberOf(const QWidget* control)
 
 QWidget* QtDesignControls::designControlOf(QWidget* widget) const
 {
-    while (widget && design_.client && widget != design_.client) {
-        if (widget->parentWidget() == design_.client)
-            return kindOf(widget) ? widget : nullptr;
-        widget = widget->parentWidget();
-    }
+    // The innermost design control: a control inside a container is its
+    // own, not the container's.
+    for (; widget && design_.client && widget != design_.client; widget = widget->parentWidget())
+        if (kindOf(widget) && design_.client->isAncestorOf(widget))
+            return widget;
     return nullptr;
+}
+
+QWidget* QtDesignControls::containerWidgetOf(const QWidget* control) const
+{
+    QWidget* parent = control ? control->parentWidget() : nullptr;
+    return parent && parent != design_.client && kindOf(parent) ? parent : nullptr;
+}
+
+bool QtDesignControls::greyedOf(const QWidget* control) { return control->property(greyedProperty).toBool(); }
+
+std::vector<std::string> QtDesignControls::itemsOf(const QWidget* control)
+{
+    std::vector<std::string> items;
+    for (const QString& item : control->property(itemsProperty).toStringList())
+        items.push_back(item.toStdString());
+    return items;
+}
+
+ControlRange QtDesignControls::rangeOf(const QWidget* control)
+{
+    const QList<QVariant> held = control->property(rangeProperty).toList();
+    if (held.size() != 3)
+        return {};
+    return {held[0].toInt(), held[1].toInt(), held[2].toInt()};
+}
+
+Orientation QtDesignControls::orientationOf(const QWidget* control)
+{
+    return static_cast<Orientation>(control->property(orientationProperty).toInt());
+}
+
+Relief QtDesignControls::reliefOf(const QWidget* control)
+{
+    return static_cast<Relief>(control->property(reliefProperty).toInt());
+}
+
+std::uint32_t QtDesignControls::backgroundOf(const QWidget* control)
+{
+    bool ok = false;
+    const std::uint32_t rgb = control->property(backgroundProperty).toUInt(&ok);
+    return ok ? rgb : 0xffffffu;
+}
+
+void QtDesignControls::setContainer(ControlRef control, ControlRef container)
+{
+    QWidget* widget = widgetOf(control);
+    QWidget* into = container ? widgetOf(container) : design_.client;
+    if (!into || widget->parentWidget() == into || widget->isAncestorOf(into) || widget == into)
+        return;
+    const bool shown = !widget->isHidden();
+    const QRect geometry = widget->geometry();
+    widget->setParent(into);
+    widget->setGeometry(geometry);
+    widget->setVisible(shown);
+    widget->raise();
+}
+
+void QtDesignControls::setGreyed(ControlRef control, bool greyed)
+{
+    widgetOf(control)->setProperty(greyedProperty, greyed);
+}
+
+void QtDesignControls::setItems(ControlRef control, std::span<const std::string> items)
+{
+    QStringList list;
+    for (const std::string& item : items)
+        list.push_back(qtText(item));
+    widgetOf(control)->setProperty(itemsProperty, list);
+}
+
+void QtDesignControls::setRange(ControlRef control, int minimum, int maximum, int value)
+{
+    widgetOf(control)->setProperty(rangeProperty, QList<QVariant>{minimum, maximum, value});
+}
+
+void QtDesignControls::setOrientation(ControlRef control, Orientation orientation)
+{
+    widgetOf(control)->setProperty(orientationProperty, static_cast<int>(orientation));
+}
+
+void QtDesignControls::setRelief(ControlRef control, Relief relief)
+{
+    widgetOf(control)->setProperty(reliefProperty, static_cast<int>(relief));
+}
+
+void QtDesignControls::setBackgroundColour(ControlRef control, std::uint32_t rgb)
+{
+    widgetOf(control)->setProperty(backgroundProperty, rgb);
 }
 
 QString QtDesignControls::givenFontName(const QWidget* control)

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QPointer>
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 class DesignOverlay;
 class QWidget;
@@ -20,8 +22,8 @@ struct QtDesignWindowWidgets {
 };
 
 // The design controls on Qt widgets. A ControlRef holds the QWidget itself;
-// a design control is a direct child of the client area and carries its kind
-// and component number as dynamic properties.
+// a design control is a child of the client area or of a container's
+// control, and carries its kind and component number as dynamic properties.
 class QtDesignControls final : public DesignControls {
 public:
     QtDesignControls() = default;
@@ -44,6 +46,13 @@ public:
     void setInputMode(ControlRef control, InputMode mode) override;
     void setLabelBorder(ControlRef control, LabelBorder border) override;
     void setWhiteBackground(ControlRef control, bool white) override;
+    void setContainer(ControlRef control, ControlRef container) override;
+    void setGreyed(ControlRef control, bool greyed) override;
+    void setItems(ControlRef control, std::span<const std::string> items) override;
+    void setRange(ControlRef control, int minimum, int maximum, int value) override;
+    void setOrientation(ControlRef control, Orientation orientation) override;
+    void setRelief(ControlRef control, Relief relief) override;
+    void setBackgroundColour(ControlRef control, std::uint32_t rgb) override;
     void focus(ControlRef control) override;
     void focusShapeBox() override;
     void setDesignWindowCaption(std::string_view caption) override;
@@ -67,6 +76,15 @@ public:
     // The font a control was given.
     static QString givenFontName(const QWidget* control);
     static int givenFontSize(const QWidget* control);
+    // The container's control a control lies in; null for the window.
+    QWidget* containerWidgetOf(const QWidget* control) const;
+    // What a control was given to show.
+    static bool greyedOf(const QWidget* control);
+    static std::vector<std::string> itemsOf(const QWidget* control);
+    static ControlRange rangeOf(const QWidget* control);
+    static Orientation orientationOf(const QWidget* control);
+    static Relief reliefOf(const QWidget* control);
+    static std::uint32_t backgroundOf(const QWidget* control);
 
 private:
     QtDesignWindowWidgets design_;

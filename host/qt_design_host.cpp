@@ -189,6 +189,42 @@ bool QtDesignHost::hasFocus(ControlRef control) const
     return widgetOf(control)->hasFocus();
 }
 
+ControlRef QtDesignHost::containerOf(ControlRef control) const
+{
+    const QWidget* container = controls_.containerWidgetOf(widgetOf(control));
+    return container ? refOf(container) : ControlRef{};
+}
+
+bool QtDesignHost::isGreyed(ControlRef control) const
+{
+    return QtDesignControls::greyedOf(widgetOf(control));
+}
+
+std::vector<std::string> QtDesignHost::items(ControlRef control) const
+{
+    return QtDesignControls::itemsOf(widgetOf(control));
+}
+
+ControlRange QtDesignHost::range(ControlRef control) const
+{
+    return QtDesignControls::rangeOf(widgetOf(control));
+}
+
+Orientation QtDesignHost::orientation(ControlRef control) const
+{
+    return QtDesignControls::orientationOf(widgetOf(control));
+}
+
+Relief QtDesignHost::relief(ControlRef control) const
+{
+    return QtDesignControls::reliefOf(widgetOf(control));
+}
+
+std::uint32_t QtDesignHost::backgroundColour(ControlRef control) const
+{
+    return QtDesignControls::backgroundOf(widgetOf(control));
+}
+
 bool QtDesignHost::shapeBoxHasFocus() const
 {
     const QWidget* box = controls_.design().shapeBox;
@@ -259,6 +295,22 @@ Tick QtDesignHost::rowTick(int row) const
         break;
     }
     return Tick::Unticked;
+}
+
+bool QtDesignHost::isRowShown(int row) const
+{
+    const QTreeWidgetItem* item = views_.widgets().eventList->topLevelItem(row);
+    return item && !item->isHidden();
+}
+
+CellEditor QtDesignHost::cellEditor(int row) const
+{
+    return views_.cellEditor(row);
+}
+
+std::vector<std::string> QtDesignHost::cellChoices(int row) const
+{
+    return views_.cellChoices(row);
 }
 
 std::string QtDesignHost::statusText() const

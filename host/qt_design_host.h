@@ -43,6 +43,13 @@ public:
     LabelBorder labelBorder(ControlRef control) const override;
     bool hasWhiteBackground(ControlRef control) const override;
     bool hasFocus(ControlRef control) const override;
+    ControlRef containerOf(ControlRef control) const override;
+    bool isGreyed(ControlRef control) const override;
+    std::vector<std::string> items(ControlRef control) const override;
+    ControlRange range(ControlRef control) const override;
+    Orientation orientation(ControlRef control) const override;
+    Relief relief(ControlRef control) const override;
+    std::uint32_t backgroundColour(ControlRef control) const override;
     bool shapeBoxHasFocus() const override;
     std::string designWindowCaption() const override;
     Size designWindowClientSize() const override;
@@ -54,6 +61,9 @@ public:
     std::string sheetCell(int row, int column) const override;
     bool isRowTicked(int row) const override;
     Tick rowTick(int row) const override;
+    bool isRowShown(int row) const override;
+    CellEditor cellEditor(int row) const override;
+    std::vector<std::string> cellChoices(int row) const override;
     std::vector<SelectionMark> selectionMarks() const override;
     std::string statusText() const override;
     int currentTool() const override;

@@ -130,6 +130,41 @@ void QtWorkbenchViews::setRowTick(int row, Tick tick)
     widgets_.eventList->viewport()->update();
 }
 
+void QtWorkbenchViews::setRowShown(int row, bool shown)
+{
+    if (QTreeWidgetItem* item = widgets_.eventList->topLevelItem(row); item && item->isHidden() == shown)
+        item->setHidden(!shown);
+}
+
+// The row's editor and choices ride on its value cell, so that they go with
+// the row's item.
+void QtWorkbenchViews::setCellEditor(int row, CellEditor editor, std::span<const std::string_view> choices)
+{
+    QTableWidgetItem* item = widgets_.sheet->item(row, 1);
+    if (!item)
+        return;
+    QStringList words;
+    for (std::string_view choice : choices)
+        words.push_back(qtText(choice));
+    item->setData(cellEditorRole, static_cast<int>(editor));
+    item->setData(cellChoicesRole, words);
+}
+
+CellEditor QtWorkbenchViews::cellEditor(int row) const
+{
+    const QTableWidgetItem* item = widgets_.sheet->item(row, 1);
+    return item ? static_cast<CellEditor>(item->data(cellEditorRole).toInt()) : CellEditor::Text;
+}
+
+std::vector<std::string> QtWorkbenchViews::cellChoices(int row) const
+{
+    std::vector<std::string> words;
+    if (const QTableWidgetItem* item = widgets_.sheet->item(row, 1))
+        for (const QString& word : item->data(cellChoicesRole).toStringList())
+            words.push_back(word.toStdString());
+    return words;
+}
+
 void QtWorkbenchViews::setStatusText(std::string_view text)
 {
     widgets_.statusLabel->setText(qtText(text));

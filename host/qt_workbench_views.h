@@ -2,6 +2,8 @@
 
 #include "host/design_host.h"
 
+#include <QtCore/qnamespace.h>
+
 #include <functional>
 
 class QComboBox;
@@ -51,7 +53,11 @@ public:
     std::string cell(int row, int column) const override;
     int currentSheetRow() const override;
 
+    void setCellEditor(int row, CellEditor editor, std::span<const std::string_view> choices) override;
+    CellEditor cellEditor(int row) const;
+    std::vector<std::string> cellChoices(int row) const;
     void setRowTick(int row, Tick tick) override;
+    void setRowShown(int row, bool shown) override;
     void setStatusText(std::string_view text) override;
     void setCurrentTool(int index) override;
     void setPointerShape(PointerShape shape) override;
@@ -64,6 +70,9 @@ public:
 
     // The clipboard type of copied components.
     static constexpr const char* designMimeType = "application/x-quillform";
+    // Where a value cell keeps how it is edited and its choices.
+    static constexpr int cellEditorRole = Qt::UserRole + 1;
+    static constexpr int cellChoicesRole = Qt::UserRole + 2;
 
 private:
     QtWorkbenchWidgets widgets_;
