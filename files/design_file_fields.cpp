@@ -122,7 +122,36 @@ constexpr ComponentField componentTable[] = {
     row<FieldType::Choice, &ComponentRecord::scrollBars>("scrollBars"),
     row<FieldType::Choice, &ComponentRecord::disabled>("disabled"),
     row<FieldType::Choice, &ComponentRecord::checked>("checked"),
-    row<FieldType::Events, &ComponentRecord::events>("events"),
+    // The file's sixteen rows every entry has; the value-changed row is a
+    // field of its own, whichever comes first.
+    {"events", FieldType::Events,
+     [](ComponentRecord& record, FieldValue&& value) {
+         if (const EventFlags* flags = std::get_if<EventFlags>(&value)) {
+             const bool valueChanged = record.events.ticked(valueChangedRow);
+             record.events = *flags;
+             record.events.set(valueChangedRow, valueChanged);
+         }
+     },
+     [](const ComponentRecord& record) -> FieldView { return record.events; }},
+    row<FieldType::Integer, &ComponentRecord::parent>("parent"),
+    row<FieldType::Texts, &ComponentRecord::items>("items"),
+    row<FieldType::Integer, &ComponentRecord::minimum>("minimum"),
+    row<FieldType::Integer, &ComponentRecord::maximum>("maximum"),
+    row<FieldType::Integer, &ComponentRecord::step>("step"),
+    row<FieldType::Integer, &ComponentRecord::value>("value"),
+    row<FieldType::Choice, &ComponentRecord::orientation>("orientation"),
+    row<FieldType::Choice, &ComponentRecord::relief>("relief"),
+    row<FieldType::Choice, &ComponentRecord::readonly>("readonly"),
+    row<FieldType::Choice, &ComponentRecord::multiple>("multiple"),
+    row<FieldType::Text, &ComponentRecord::background>("background"),
+    {"valueChanged", FieldType::Integer,
+     [](ComponentRecord& record, FieldValue&& value) {
+         if (const std::int32_t* ticked = std::get_if<std::int32_t>(&value))
+             record.events.set(valueChangedRow, *ticked == 1);
+     },
+     [](const ComponentRecord& record) -> FieldView {
+         return std::int64_t{record.events.ticked(valueChangedRow) ? 1 : 0};
+     }},
 };
 
 // The reader keeps the keys met in an object as bits.
