@@ -131,3 +131,31 @@ std::vector<std::int32_t> parentsFirst(const DesignDocument& document)
     }
     return order;
 }
+
+std::int32_t containerAt(const DesignDocument& document, Point client, std::span<const std::int32_t> excluded)
+{
+    const auto holds = [](Rect r, Point p) {
+        return p.x >= r.left && p.y >= r.top && std::int64_t{p.x} < std::int64_t{r.left} + r.width &&
+               std::int64_t{p.y} < std::int64_t{r.top} + r.height;
+    };
+    std::int32_t found = 0;
+    int foundDepth = -1;
+    for (const ComponentRecord& record : document.components()) {
+        if (record.deleted || !isContainerKind(record.kind))
+            continue;
+        // A container clips what it holds: the point must lie in every
+        // container around this one too.
+        int depth = 0;
+        bool inside = true;
+        const ComponentRecord* at = &record;
+        for (; at && inside && depth <= deepestChain(document); at = containerOf(document, *at), ++depth) {
+            inside = holds(absoluteBounds(document, *at), client) &&
+                     std::find(excluded.begin(), excluded.end(), at->number) == excluded.end();
+        }
+        if (inside && depth >= foundDepth) {
+            found = record.number;
+            foundDepth = depth;
+        }
+    }
+    return found;
+}

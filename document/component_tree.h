@@ -36,3 +36,8 @@ std::vector<std::int32_t> withContents(const DesignDocument& document, std::span
 // Every live component in an order that puts each container before what it
 // holds, creation order otherwise.
 std::vector<std::int32_t> parentsFirst(const DesignDocument& document);
+
+// The live container whose area holds the point of the client area,
+// innermost first, the newest of those alike; 0 for the window. Containers
+// that are or lie inside one of the excluded components do not count.
+std::int32_t containerAt(const DesignDocument& document, Point client, std::span<const std::int32_t> excluded = {});

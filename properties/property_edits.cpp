@@ -2,12 +2,14 @@
 
 #include "document/names.h"
 #include "properties/status_texts.h"
+#include "document/tk_colours.h"
 #include "document/vocabulary.h"
 #include "properties/sheet_rows.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -19,7 +21,13 @@ struct Hint {
     std::string_view hint;
 };
 
-constexpr std::array<Hint, 8> hints = {{
+constexpr std::array<Hint, 14> hints = {{
+    {"边框", " 属性：边框    取值范围[平,凹,凸,槽,脊]"},
+    {"方向", " 属性：方向    取值范围[横,纵]"},
+    {"多选", " 属性：多选    取值范围[真,假]"},
+    {"只读", " 属性：只读    取值范围[真,假]"},
+    {"项目", " 属性：项目    每行一项"},
+    {"背景色", " 属性：背景色    颜色名称或#RRGGBB"},
     {"是否选中", " 属性：是否选中    取值范围[真,假]"},
     {"是否禁止", " 属性：是否禁止    取值范围[真,假]"},
     {"窗口可调", " 属性：窗口可调    取值范围[真,假]"},
@@ -58,6 +66,16 @@ void editWindow(WindowRecord& window, SheetField field, const std::string& text)
     case SheetField::Resizable:
         window.resizable = storedFlag(text);
         break;
+    case SheetField::Relief:
+    case SheetField::Items:
+    case SheetField::Minimum:
+    case SheetField::Maximum:
+    case SheetField::Step:
+    case SheetField::Value:
+    case SheetField::Orientation:
+    case SheetField::Background:
+    case SheetField::Multiple:
+    case SheetField::ReadOnly:
     case SheetField::FontName:
     case SheetField::FontSize:
     case SheetField::ScrollBars:
@@ -70,10 +88,45 @@ void editWindow(WindowRecord& window, SheetField field, const std::string& text)
     }
 }
 
+// The lines of a typed list, one item each; none when a line holds a control
+// character, which the program could not show. A line feed ends the last
+// line without starting another, and line ends of other systems count as one.
+std::optional<std::vector<std::string>> typedItems(std::string_view text)
+{
+    std::vector<std::string> items;
+    if (text.empty())
+        return items;
+    std::string line;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            continue;
+        if (c == '\n') {
+            items.push_back(std::move(line));
+            line.clear();
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            return std::nullopt;
+        } else {
+            line += c;
+        }
+    }
+    if (text.back() != '\n')
+        items.push_back(std::move(line));
+    return items;
+}
+
+// Whether 是否禁止 is kept as typed: the first kinds but the edit box keep it
+// so, and only 真 disables their generated widget.
+bool keepsDisabledAsTyped(ComponentKind kind)
+{
+    return kind == ComponentKind::Button || kind == ComponentKind::RadioButton || kind == ComponentKind::CheckBox;
+}
+
 // A typed row put into a component's record, normalised as its kind keeps
-// it. Rows left as they were shown are not applied again: what they show is
-// what the record holds, so applying them would change nothing.
-void editComponent(ComponentRecord& record, SheetField field, const std::string& text)
+// it; the hint of a value refused, the record keeping what it held. Rows
+// left as they were shown are not applied again: what they show is what the
+// record holds, so applying them would change nothing.
+std::string_view editComponent(ComponentRecord& record, SheetField field, const std::string& text)
 {
     switch (field) {
     case SheetField::Name:
@@ -104,7 +157,7 @@ void editComponent(ComponentRecord& record, SheetField field, const std::string&
         // A scroll bar needs several lines; without one the multi-line row
         // decides, and it holds what it held.
         record.scrollBars = storedScrollBars(text);
-        if (record.scrollBars != scrollNone)
+        if (record.kind == ComponentKind::EditBox && record.scrollBars != scrollNone)
             record.multiline = yes;
         break;
     case SheetField::Alignment:
@@ -118,16 +171,75 @@ void editComponent(ComponentRecord& record, SheetField field, const std::string&
         record.inputMode = storedInputMode(text);
         break;
     case SheetField::Disabled:
-        // Only an edit box normalises it; the other kinds keep it as typed,
-        // and only 真 disables their generated widget.
-        record.disabled = record.kind == ComponentKind::EditBox ? ChoiceText(storedFlag(text)) : ChoiceText(text);
+        record.disabled = keepsDisabledAsTyped(record.kind) ? ChoiceText(text) : ChoiceText(storedFlag(text));
         break;
     case SheetField::Checked:
         record.checked = storedFlag(text);
         break;
+    case SheetField::Relief:
+        record.relief = storedRelief(text);
+        break;
+    case SheetField::Items: {
+        std::optional<std::vector<std::string>> items = typedItems(text);
+        if (!items)
+            return itemsRefusedHint;
+        record.items = std::move(*items);
+        break;
+    }
+    case SheetField::Minimum:
+        record.minimum = number(text);
+        break;
+    case SheetField::Maximum:
+        record.maximum = number(text);
+        break;
+    case SheetField::Step:
+        record.step = number(text);
+        break;
+    case SheetField::Value:
+        record.value = number(text);
+        break;
+    case SheetField::Orientation:
+        record.orientation = storedOrientation(text);
+        break;
+    case SheetField::Background:
+        if (!tkColour(text))
+            return backgroundRefusedHint;
+        record.background = text;
+        break;
+    case SheetField::Multiple:
+        record.multiple = storedFlag(text);
+        break;
+    case SheetField::ReadOnly:
+        record.readonly = storedFlag(text);
+        break;
     case SheetField::Resizable:
         break;
     }
+    return {};
+}
+
+// The typed rows put into a component's record; the hint of the first value
+// refused. Tk refuses a spin box whose range runs downwards (a scale runs
+// either way): its range stays as it was then, whichever row was typed.
+std::string_view editComponent(ComponentRecord& record,
+                               const std::vector<std::pair<SheetField, std::string>>& typed, bool withName)
+{
+    std::string_view refusal;
+    const std::int32_t minimum = record.minimum;
+    const std::int32_t maximum = record.maximum;
+    for (const auto& [field, text] : typed) {
+        if ((field == SheetField::Name && !withName) || !kindShows(record.kind, field))
+            continue;
+        if (const std::string_view hint = editComponent(record, field, text); !hint.empty() && refusal.empty())
+            refusal = hint;
+    }
+    if (record.kind == ComponentKind::SpinBox && record.minimum > record.maximum) {
+        record.minimum = minimum;
+        record.maximum = maximum;
+        if (refusal.empty())
+            refusal = rangeRefusedHint;
+    }
+    return refusal;
 }
 
 // The rows whose value cell holds something else than it was given.
@@ -181,18 +293,18 @@ std::string_view applySheetEdits(SheetContext& context)
     const Selection& shown = *context.shown;
     DesignDocument& document = context.document;
 
+    std::string_view refusal;
     if (shown.size() > 1) {
         for (std::int32_t number : shown.numbers) {
             const ComponentRecord* held = document.component(number);
             if (!held || held->deleted)
                 continue;
             ComponentRecord record = *held;
-            for (const auto& [field, text] : typed)
-                if (field != SheetField::Name && kindShows(record.kind, field))
-                    editComponent(record, field, text);
+            if (const std::string_view hint = editComponent(record, typed, false); refusal.empty())
+                refusal = hint;
             document.setComponent(std::move(record));
         }
-        context.status.setStatusText(defaultHint);
+        context.status.setStatusText(refusal.empty() ? defaultHint : refusal);
         return firstLabel;
     }
 
@@ -216,14 +328,15 @@ std::string_view applySheetEdits(SheetContext& context)
         document.setWindow(std::move(window));
     } else {
         ComponentRecord record = *document.component(entry);
-        for (const auto& [field, text] : typed)
-            editComponent(record, field, text);
+        refusal = editComponent(record, typed, true);
         record.name = name;
         document.setComponent(std::move(record));
     }
 
     if (refused)
         context.status.setStatusText(controlCharacterNameHint);
+    else if (!refusal.empty())
+        context.status.setStatusText(refusal);
     else if (const std::optional<NameProblem> problem = entryNameProblem(document, entry))
         context.status.setStatusText(nameProblemHint(*problem));
     else

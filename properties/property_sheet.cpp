@@ -3,11 +3,24 @@
 #include "properties/event_list.h"
 #include "properties/sheet_rows.h"
 
+#include "document/component_kind.h"
+
+#include <algorithm>
 #include <string>
 
 namespace {
 
 std::string number(int value) { return std::to_string(value); }
+
+std::string joinedLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += i ? "\n" : "";
+        text += lines[i];
+    }
+    return text;
+}
 
 std::string windowValue(const WindowRecord& window, SheetField field)
 {
@@ -26,6 +39,16 @@ std::string windowValue(const WindowRecord& window, SheetField field)
         return number(window.clientSize.height);
     case SheetField::Resizable:
         return window.resizable;
+    case SheetField::Relief:
+    case SheetField::Items:
+    case SheetField::Minimum:
+    case SheetField::Maximum:
+    case SheetField::Step:
+    case SheetField::Value:
+    case SheetField::Orientation:
+    case SheetField::Background:
+    case SheetField::Multiple:
+    case SheetField::ReadOnly:
     case SheetField::FontName:
     case SheetField::FontSize:
     case SheetField::ScrollBars:
@@ -70,6 +93,26 @@ std::string componentValue(const ComponentRecord& record, SheetField field)
         return record.disabled.str();
     case SheetField::Checked:
         return record.checked.str();
+    case SheetField::Relief:
+        return record.relief.str();
+    case SheetField::Items:
+        return joinedLines(record.items);
+    case SheetField::Minimum:
+        return number(record.minimum);
+    case SheetField::Maximum:
+        return number(record.maximum);
+    case SheetField::Step:
+        return number(record.step);
+    case SheetField::Value:
+        return number(record.value);
+    case SheetField::Orientation:
+        return record.orientation.str();
+    case SheetField::Background:
+        return record.background;
+    case SheetField::Multiple:
+        return record.multiple.str();
+    case SheetField::ReadOnly:
+        return record.readonly.str();
     case SheetField::Resizable:
         break;
     }
@@ -91,6 +134,7 @@ void fillSheet(SheetContext& context, std::vector<SheetRow> rows, ValueOf valueO
         context.shownValues.push_back(valueOf(rows[i].field));
         sheet.setCell(row, 0, rows[i].label);
         sheet.setCell(row, 1, context.shownValues.back());
+        sheet.setCellEditor(row, cellEditorOf(rows[i].field), choiceWords(rows[i].field));
     }
     context.rows = std::move(rows);
 }
@@ -116,6 +160,10 @@ void showSeveral(SheetContext& context, const std::vector<const ComponentRecord*
         if (std::find(kinds.begin(), kinds.end(), record->kind) == kinds.end())
             kinds.push_back(record->kind);
     refillEventList(context.eventList, records);
+    bool allChangeValue = true;
+    for (ComponentKind kind : kinds)
+        allChangeValue = allChangeValue && changesValue(kind);
+    context.eventList.setRowShown(valueChangedRow, allChangeValue);
     fillSheet(context, sharedSheetRows(records.front()->kind, kinds), [&](SheetField field) {
         std::string value = componentValue(*records.front(), field);
         for (const ComponentRecord* record : records)
@@ -145,6 +193,7 @@ void showSelection(SheetContext& context, const Selection& selection)
         context.shown = Selection{};
         const WindowRecord& window = context.document.window();
         refillEventList(context.eventList, window.events);
+        context.eventList.setRowShown(valueChangedRow, false);
         const auto rows = sheetRows(std::nullopt);
         fillSheet(context, {rows.begin(), rows.end()}, [&](SheetField field) { return windowValue(window, field); });
         return;
@@ -157,6 +206,7 @@ void showSelection(SheetContext& context, const Selection& selection)
     const ComponentRecord& record = *records.front();
     context.shown = Selection::of(record.number);
     refillEventList(context.eventList, record.events);
+    context.eventList.setRowShown(valueChangedRow, changesValue(record.kind));
     const auto rows = sheetRows(record.kind);
     fillSheet(context, {rows.begin(), rows.end()}, [&](SheetField field) { return componentValue(record, field); });
 }

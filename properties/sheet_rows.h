@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/component_kind.h"
+#include "host/host_types.h"
 
 #include <optional>
 #include <span>
@@ -24,6 +25,16 @@ enum class SheetField {
     Disabled,
     Checked,
     Resizable,
+    Relief,
+    Items,  // one line an item
+    Minimum,
+    Maximum,
+    Step,
+    Value,
+    Orientation,
+    Background,
+    Multiple,
+    ReadOnly,
 };
 
 struct SheetRow {
@@ -41,6 +52,11 @@ bool kindShows(ComponentKind kind, SheetField field);
 // The rows several selected components share: the rows of the current one's
 // kind, the name aside, whose field every selected kind shows.
 std::vector<SheetRow> sharedSheetRows(ComponentKind current, std::span<const ComponentKind> kinds);
+
+// The words a choice row offers in its drop-down, empty for the other rows.
+std::span<const std::string_view> choiceWords(SheetField field);
+// How the row's value cell is edited.
+CellEditor cellEditorOf(SheetField field);
 
 inline constexpr std::string_view sheetHeaderLabel = "属性";
 inline constexpr std::string_view sheetHeaderValue = "值";

@@ -1,6 +1,7 @@
 #include "surface/design_actions.h"
 
 #include "document/component_kind.h"
+#include "document/component_tree.h"
 
 std::string componentsText(const DesignDocument& document, std::span<const std::int32_t> numbers)
 {
@@ -10,12 +11,14 @@ std::string componentsText(const DesignDocument& document, std::span<const std::
     return std::to_string(numbers.size()) + " 个组件";
 }
 
-std::int32_t placeComponent(ToolContext& context, ComponentKind kind, Point client)
+std::int32_t placeComponent(ToolContext& context, ComponentKind kind, Point at, std::int32_t container)
 {
     context.selection.setBorderedLabel(0);
     ComponentRecord record = context.document.freshComponent(kind);
-    record.bounds.left = client.x;
-    record.bounds.top = client.y;
+    record.bounds.left = at.x;
+    record.bounds.top = at.y;
+    const ComponentRecord* into = context.live(container);
+    record.parent = into && isContainerKind(into->kind) ? container : 0;
     const std::int32_t number = context.document.addComponent(std::move(record));
     const KindTraits& traits = traitsOf(kind);
     const ControlRef control = context.projection.control(number);
@@ -69,9 +72,9 @@ void selectAlone(ToolContext& context, std::int32_t number)
 
 void deleteComponents(ToolContext& context, std::span<const std::int32_t> numbers)
 {
-    const std::vector<std::int32_t> deleted(numbers.begin(), numbers.end());
+    const std::vector<std::int32_t> deleted = withContents(context.document, numbers);
     const BulkChange bulk(context.controls, deleted.size());
-    context.history.nameStep("删除 " + componentsText(context.document, deleted));
+    context.history.nameStep("删除 " + componentsText(context.document, numbers));
     for (std::int32_t number : deleted) {
         if (context.selection.view().borderedLabel == number)
             context.selection.setBorderedLabel(0);
@@ -88,4 +91,29 @@ std::vector<std::int32_t> selectedComponents(const ToolContext& context)
         if (context.live(number))
             numbers.push_back(number);
     return numbers;
+}
+
+bool moveInto(ToolContext& context, std::span<const std::int32_t> numbers, std::int32_t container)
+{
+    DesignDocument& document = context.document;
+    const ComponentRecord* into = context.live(container);
+    if (!into || !isContainerKind(into->kind))
+        container = 0;
+    const Point origin = originOf(document, container);
+    std::vector<ComponentRecord> moved;
+    for (const std::int32_t number : numbers) {
+        const ComponentRecord* held = context.live(number);
+        if (!held || held->parent == container || (container != 0 && liesInside(document, container, number)))
+            continue;
+        ComponentRecord record = *held;
+        const Rect shown = absoluteBounds(document, *held);
+        record.parent = container;
+        record.bounds.left = clampedCoordinate(std::int64_t{shown.left} - origin.x);
+        record.bounds.top = clampedCoordinate(std::int64_t{shown.top} - origin.y);
+        moved.push_back(std::move(record));
+    }
+    const BulkChange bulk(context.controls, moved.size());
+    for (ComponentRecord& record : moved)
+        document.setComponent(std::move(record));
+    return !moved.empty();
 }

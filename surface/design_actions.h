@@ -14,10 +14,10 @@
 // "按钮2" for one component, "3 个组件" for several: how a step names them.
 std::string componentsText(const DesignDocument& document, std::span<const std::int32_t> numbers);
 
-// A new component of the kind with its top-left at the point of the client
-// area: current, focused, bordered if a label; the toolbox falls back to
-// the pointer.
-std::int32_t placeComponent(ToolContext& context, ComponentKind kind, Point client);
+// A new component of the kind with its top-left at the point of the
+// container (0: the window's client area), inside it: current, focused,
+// bordered if a label; the toolbox falls back to the pointer.
+std::int32_t placeComponent(ToolContext& context, ComponentKind kind, Point at, std::int32_t container = 0);
 
 // The window alone is selected, the border comes off, the grey frame takes
 // the focus.
@@ -31,9 +31,14 @@ void clickComponent(ToolContext& context, std::int32_t number);
 // Selects the component alone as its kind is selected, by press or click.
 void selectAlone(ToolContext& context, std::int32_t number);
 
-// Deletes the components: the window is then current and the grey frame
-// takes the focus.
+// Deletes the components and what they hold: the window is then current and
+// the grey frame takes the focus.
 void deleteComponents(ToolContext& context, std::span<const std::int32_t> numbers);
 
 // The live components of the selection, in the order selected.
 std::vector<std::int32_t> selectedComponents(const ToolContext& context);
+
+// Puts the components into the container (0: the window), each staying where
+// it shows on the design window. A container never goes into itself or into
+// what it holds. Returns whether any moved.
+bool moveInto(ToolContext& context, std::span<const std::int32_t> numbers, std::int32_t container);

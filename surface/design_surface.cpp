@@ -1,6 +1,7 @@
 #include "surface/design_surface.h"
 
 #include "document/component_kind.h"
+#include "document/component_tree.h"
 #include "document/event_rows.h"
 #include "properties/event_list.h"
 #include "properties/property_edits.h"
@@ -81,7 +82,7 @@ void DesignSurface::showMarks()
     std::vector<SelectionMark> marks;
     for (std::int32_t number : selection_.selection().numbers)
         if (const ComponentRecord* record = context_.live(number))
-            marks.push_back({record->bounds, number == selection_.current()});
+            marks.push_back({absoluteBounds(document_, *record), number == selection_.current()});
     host_.controls.showSelectionMarks(marks);
 }
 
@@ -353,8 +354,8 @@ void DesignSurface::contextMenuRequested(const PointerReport& report)
     const PointerHit& hit = report.hit;
     if (hit.place == PointerHit::Place::Control) {
         const ComponentRecord* record = context_.live(hit.number);
-        contextMenuPoint_ = record ? std::optional(Point{record->bounds.left + hit.local.x, record->bounds.top + hit.local.y})
-                                   : std::nullopt;
+        const Rect shown = record ? absoluteBounds(document_, *record) : Rect{};
+        contextMenuPoint_ = record ? std::optional(Point{shown.left + hit.local.x, shown.top + hit.local.y}) : std::nullopt;
     } else if (hit.place != PointerHit::Place::DesignClient) {
         contextMenuPoint_.reset();
     }
@@ -367,7 +368,9 @@ void DesignSurface::componentAdded(const ComponentRecord&) {}
 
 void DesignSurface::componentChanged(const ComponentRecord&, const ComponentRecord& after)
 {
-    if (selection_.isSelected(after.number) || selection_.view().borderedLabel == after.number)
+    // A container's change moves the marks of what it holds.
+    if (selection_.isSelected(after.number) || selection_.view().borderedLabel == after.number ||
+        (isContainerKind(after.kind) && selection_.selection().size() > 0))
         dirty_ = true;
 }
 

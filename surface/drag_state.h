@@ -14,8 +14,10 @@ struct DragState {
     Point startPointer;       // screen pixels
     Point lastPointer;
     // The pressed component: its bounds at the press and the last accepted
-    // ones, in the design window's client pixels, and the edges that follow
-    // (a move when none).
+    // ones, in its container's pixels, and the edges that follow (a move
+    // when none); where the press was on the design window's client area,
+    // from which a drop finds the container under the pointer.
+    Point pressClient;
     Rect start;
     Rect last;
     DragEdges edges;

@@ -1,5 +1,6 @@
 #include "surface/edit_command_runs.h"
 
+#include "document/component_tree.h"
 #include "properties/status_texts.h"
 #include "surface/arrange.h"
 #include "surface/design_actions.h"
@@ -75,26 +76,42 @@ struct SelectedBounds {
     std::optional<std::size_t> current;
 };
 
+// The selected components that move on their own (what lies in a selected
+// container moves with it), with their bounds on the design window's client
+// area, so that components in different containers line up as they show.
 SelectedBounds selectedBounds(const ToolContext& context)
 {
     SelectedBounds selected;
-    selected.numbers = selectedComponents(context);
+    selected.numbers = outermost(context.document, selectedComponents(context));
     for (std::size_t i = 0; i < selected.numbers.size(); ++i) {
-        selected.bounds.push_back(context.document.component(selected.numbers[i])->bounds);
+        selected.bounds.push_back(absoluteBounds(context.document, *context.document.component(selected.numbers[i])));
         if (selected.numbers[i] == context.selection.current())
             selected.current = i;
     }
     return selected;
 }
 
+// Sets bounds on the design window's client area, each in its container's
+// pixels.
 void setBounds(ToolContext& context, const std::vector<std::int32_t>& numbers, const std::vector<Rect>& bounds)
 {
     const BulkChange bulk(context.controls, numbers.size());
     for (std::size_t i = 0; i < numbers.size() && i < bounds.size(); ++i) {
         ComponentRecord record = *context.document.component(numbers[i]);
-        record.bounds = bounds[i];
+        const ComponentRecord* parent = containerOf(context.document, record);
+        const Point origin = parent ? originOf(context.document, parent->number) : Point{};
+        record.bounds = {clampedCoordinate(std::int64_t{bounds[i].left} - origin.x),
+                         clampedCoordinate(std::int64_t{bounds[i].top} - origin.y), bounds[i].width, bounds[i].height};
         context.document.setComponent(std::move(record));
     }
+}
+
+void selectPasted(ToolContext& context, const std::vector<std::int32_t>& outer)
+{
+    if (outer.empty())
+        return;
+    context.selection.setBorderedLabel(0);
+    context.selection.select({outer, outer.back()});
 }
 
 void paste(ToolContext& context, ClipboardRole& clipboard, StatusRole& status, std::optional<Point> at)
@@ -104,16 +121,37 @@ void paste(ToolContext& context, ClipboardRole& clipboard, StatusRole& status, s
         status.setStatusText(nothingToPasteHint);
         return;
     }
-    const std::vector<std::int32_t> pasted = pasteRecords(context, *records, at);
-    context.history.nameStep("粘贴 " + componentsText(context.document, pasted));
+    // Pasted at a point of a container, they go into it.
+    const std::int32_t container = at ? containerAt(context.document, *at) : 0;
+    std::optional<Point> local = at;
+    if (at) {
+        const Point origin = originOf(context.document, container);
+        local = Point{at->x - origin.x, at->y - origin.y};
+    }
+    const Pasted pasted = pasteRecords(context, *records, local, container);
+    selectPasted(context, pasted.outer);
+    context.history.nameStep("粘贴 " + componentsText(context.document, pasted.outer));
 }
 
 void duplicate(ToolContext& context)
 {
-    std::vector<ComponentRecord> records;
-    for (const std::int32_t number : selectedComponents(context))
-        records.push_back(*context.document.component(number));
-    const std::vector<std::int32_t> copies = pasteRecords(context, std::move(records), std::nullopt);
+    // Each copy goes into the container of its original.
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> byContainer;
+    for (const std::int32_t number : outermost(context.document, selectedComponents(context))) {
+        const ComponentRecord* parent = containerOf(context.document, *context.document.component(number));
+        const std::int32_t container = parent ? parent->number : 0;
+        auto group = std::find_if(byContainer.begin(), byContainer.end(),
+                                  [&](const auto& candidate) { return candidate.first == container; });
+        if (group == byContainer.end())
+            group = byContainer.insert(byContainer.end(), {container, {}});
+        group->second.push_back(number);
+    }
+    std::vector<std::int32_t> copies;
+    for (const auto& [container, numbers] : byContainer) {
+        const Pasted pasted = pasteRecords(context, componentsOf(context.document, numbers), std::nullopt, container);
+        copies.insert(copies.end(), pasted.outer.begin(), pasted.outer.end());
+    }
+    selectPasted(context, copies);
     context.history.nameStep("创建副本 " + componentsText(context.document, copies));
 }
 
@@ -153,7 +191,7 @@ bool canRunCommand(const ToolContext& context, const ClipboardRole& clipboard, E
     const std::size_t selected = selectedComponents(context).size();
     if (const std::optional<ArrangeCommand> arrange = arrangeCommandOf(command)) {
         const SelectedBounds bounds = selectedBounds(context);
-        return canArrange(*arrange, selected, bounds.current);
+        return canArrange(*arrange, bounds.numbers.size(), bounds.current);
     }
     switch (command) {
     case EditCommand::Paste:

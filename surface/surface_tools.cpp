@@ -1,6 +1,7 @@
 #include "surface/surface_tools.h"
 
 #include "document/component_kind.h"
+#include "document/component_tree.h"
 #include "surface/design_actions.h"
 #include "surface/grid_snap.h"
 
@@ -98,11 +99,15 @@ void PointerTool::pressComponent(const PointerReport& report, const ComponentRec
     drag_.start = r;
     drag_.last = r;
     drag_.edges = dragEdgesFor(bandsAt({r.width, r.height}, report.hit.local));
+    const Rect shown = absoluteBounds(context_.document, record);
+    drag_.pressClient = {shown.left + report.hit.local.x, shown.top + report.hit.local.y};
     if (drag_.edges.move && selection.isSelected(number) && selection.selection().size() > 1) {
         pressedInSelection_ = true;
         selection.makeCurrent(number);
-        for (std::int32_t selected : selectedComponents(context_))
-            drag_.moved.push_back({selected, context_.document.component(selected)->bounds});
+        // What lies in a selected container moves with it.
+        const std::vector<std::int32_t> selected = selectedComponents(context_);
+        for (std::int32_t outer : outermost(context_.document, selected))
+            drag_.moved.push_back({outer, context_.document.component(outer)->bounds});
         return;
     }
     ::pressComponent(context_, number);
@@ -139,6 +144,7 @@ void PointerTool::release(const PointerReport& report)
             std::vector<std::int32_t> numbers;
             for (const DragState::Moved& moved : finished.moved)
                 numbers.push_back(moved.number);
+            dropInto(finished, report, numbers);
             context_.history.nameStep("移动 " + componentsText(context_.document, numbers));
         } else {
             const std::int32_t numbers[] = {finished.number};
@@ -159,6 +165,16 @@ void PointerTool::release(const PointerReport& report)
     }
     pressed_ = {};
     pressedInSelection_ = false;
+}
+
+void PointerTool::dropInto(const DragState& finished, const PointerReport& report,
+                           std::span<const std::int32_t> numbers)
+{
+    // Released over a container, the moved components go into it; over the
+    // bare window, out of any.
+    const Point client{finished.pressClient.x + (report.screen.x - finished.startPointer.x),
+                       finished.pressClient.y + (report.screen.y - finished.startPointer.y)};
+    moveInto(context_, numbers, containerAt(context_.document, client, numbers));
 }
 
 void PointerTool::key(const KeyReport& report)
@@ -270,7 +286,8 @@ void PointerTool::finishBand(const PointerReport& report)
     context_.controls.showRubberBand(std::nullopt);
     Selection touched = pressModifiers_.ctrl || pressModifiers_.shift ? context_.selection.selection() : Selection{};
     for (const ComponentRecord& record : context_.document.components())
-        if (!record.deleted && intersects(band, record.bounds) && !touched.contains(record.number)) {
+        if (!record.deleted && intersects(band, absoluteBounds(context_.document, record)) &&
+            !touched.contains(record.number)) {
             touched.numbers.push_back(record.number);
             touched.current = record.number;
         }
@@ -306,12 +323,16 @@ void PointerTool::setPointerShape(PointerShape shape)
 
 void PlacingTool::press(const PointerReport& report)
 {
-    passedOn_ = report.hit.place != Place::DesignClient;
+    // A free spot of a container is its own: what is placed there goes in.
+    const ComponentRecord* pressed = report.hit.place == Place::Control ? context_.live(report.hit.number) : nullptr;
+    const std::int32_t container = pressed && isContainerKind(pressed->kind) ? pressed->number : 0;
+    passedOn_ = report.hit.place != Place::DesignClient && container == 0;
     if (passedOn_)
         pointer_.press(report);
     else
         placeComponent(context_, kind_,
-                       context_.grid.snap ? snappedPoint(report.hit.local, context_.grid.spacing) : report.hit.local);
+                       context_.grid.snap ? snappedPoint(report.hit.local, context_.grid.spacing) : report.hit.local,
+                       container);
 }
 
 void PlacingTool::release(const PointerReport& report)

@@ -4,6 +4,8 @@
 #include "surface/drag_state.h"
 #include "surface/tool_context.h"
 
+#include <span>
+
 // What the current tool of the toolbox does with the pointer and the keys on
 // the design page. The tool that takes a press takes everything up to its
 // release. A tool is activated when the toolbox chooses it and deactivated
@@ -46,6 +48,7 @@ private:
     void resizeComponent(int dx, int dy);
     void stretchBand(Point pointer);
     void finishBand(const PointerReport& report);
+    void dropInto(const DragState& finished, const PointerReport& report, std::span<const std::int32_t> numbers);
     void hover(const PointerHit& hit);
     void setPointerShape(PointerShape shape);
 

@@ -5,7 +5,10 @@
 // design window, the selector, the current entry, the sheet, the event list,
 // the toolbox and the selection marks) showing exactly the document.
 
+#include "document/component_kind.h"
+#include "document/component_tree.h"
 #include "document/design_document.h"
+#include "document/tk_colours.h"
 #include "document/vocabulary.h"
 #include "host/host_probe.h"
 #include "properties/sheet_rows.h"
@@ -144,7 +147,7 @@ inline void marksFault(std::ostringstream& fault, const DesignSurface& surface, 
     std::vector<SelectionMark> expected;
     for (std::int32_t number : surface.selection().numbers)
         if (const ComponentRecord* record = surface.liveComponent(number))
-            expected.push_back({record->bounds, number == surface.entry()});
+            expected.push_back({absoluteBounds(surface.document(), *record), number == surface.entry()});
     if (host.selectionMarks() != expected)
         fault << "the selection marks do not show the " << expected.size() << " selected; ";
     for (std::int32_t number : surface.selection().numbers)
@@ -219,6 +222,32 @@ inline std::string designInvariantFault(const DesignSurface& surface, const Host
         if ((record.kind == ComponentKind::RadioButton || record.kind == ComponentKind::CheckBox) &&
             host.isChecked(control) != isYes(record.checked))
             fault << "component " << record.number << " shows another mark than its record; ";
+        if (host.isGreyed(control) != isYes(record.disabled))
+            fault << "component " << record.number << " is " << (host.isGreyed(control) ? "" : "not ")
+                  << "greyed against its record; ";
+        if ((record.kind == ComponentKind::ListBox || record.kind == ComponentKind::ComboBox) &&
+            host.items(control) != record.items)
+            fault << "component " << record.number << " shows other items than its record; ";
+        if ((record.kind == ComponentKind::SpinBox || record.kind == ComponentKind::Scale ||
+             record.kind == ComponentKind::ProgressBar) &&
+            host.range(control) != ControlRange{record.minimum, record.maximum, record.value})
+            fault << "component " << record.number << " shows another range than its record; ";
+        if (record.kind == ComponentKind::Canvas && tkColour(record.background) &&
+            host.backgroundColour(control) != *tkColour(record.background))
+            fault << "canvas " << record.number << " shows another colour than its record; ";
+        // A component lies in its container's control, and no live one in a
+        // deleted container.
+        const ComponentRecord* container = containerOf(document, record);
+        const ComponentRecord* named = document.component(record.parent);
+        if (!record.deleted && record.parent != 0 && (!named || !isContainerKind(named->kind)))
+            fault << "component " << record.number << " names " << record.parent << " as its container; ";
+        if (!record.deleted && named && named->deleted)
+            fault << "component " << record.number << " is live in deleted container " << record.parent << "; ";
+        const ControlRef shownIn = host.containerOf(control);
+        if (container && shownIn != surface.controls().control(container->number))
+            fault << "component " << record.number << " does not show in its container; ";
+        if (!container && !record.deleted && shownIn)
+            fault << "component " << record.number << " shows in a container it is not in; ";
     }
     if (host.controlCount() != created)
         fault << host.controlCount() << " controls for " << created << " components; ";

@@ -484,6 +484,13 @@ private:
         const std::int32_t entryBefore = surface().entry();
         const ComponentRecord* pressed =
             hit.place == Place::Control ? surface().liveComponent(hit.number) : nullptr;
+        // A placing tool pressed on a container places in it.
+        if (pressed && tool != 0 && isContainerKind(pressed->kind)) {
+            host().pressAt(p);
+            host().releaseAt(p);
+            checkPlaced(*kindFromToolIndex(tool), hit.local, created, pressed->number);
+            return;
+        }
         // A press inside a member of a larger selection makes it current at once.
         const bool inSelection = pressed && surface().selection().size() > 1 &&
                                  surface().selection().contains(pressed->number) &&
@@ -511,13 +518,40 @@ private:
             if (!fault_.empty())
                 return;
         }
+        // Released, the moved components stay where they show, in the
+        // container under the pointer or on the window.
+        std::vector<std::pair<std::int32_t, Rect>> shownBefore;
+        for (const DragState::Moved& moved : surface().drag().moved)
+            if (const ComponentRecord* record = surface().liveComponent(moved.number))
+                shownBefore.emplace_back(moved.number, absoluteBounds(document(), *record));
+        const DragState finished = surface().drag();
         host().releaseAt(last);
         if (surface().drag().what != DragState::What::Nothing)
             return fail("the release left a drag running");
+        if (finished.changed && finished.edges.move && !shownBefore.empty()) {
+            std::vector<std::int32_t> numbers;
+            for (const auto& [number, shown] : shownBefore)
+                numbers.push_back(number);
+            const Point client{finished.pressClient.x + last.x - finished.startPointer.x,
+                               finished.pressClient.y + last.y - finished.startPointer.y};
+            const std::int32_t into = containerAt(document(), client, numbers);
+            for (const auto& [number, shown] : shownBefore) {
+                const ComponentRecord& record = *document().component(number);
+                const Rect now = absoluteBounds(document(), record);
+                const bool clamped = std::abs(record.bounds.left) >= largestDesignExtent ||
+                                     std::abs(record.bounds.top) >= largestDesignExtent ||
+                                     std::abs(shown.left) >= largestDesignExtent ||
+                                     std::abs(shown.top) >= largestDesignExtent;
+                if (record.parent != into)
+                    return fail("a dropped component is not in the container under the pointer");
+                if (!clamped && now != shown)
+                    return fail("a dropped component moved on the design window");
+            }
+        }
 
         const PointerHit released = host().hitAt(last);
         if (pressed) {
-            const bool byPress = pressedKind == ComponentKind::Label || pressedKind == ComponentKind::EditBox;
+            const bool byPress = traitsOf(pressedKind).selectedBy == SelectedBy::Press;
             const bool clicked = released.place == Place::Control && released.number == pressed->number;
             const std::int32_t expected = byPress || clicked || inSelection ? pressed->number : entryBefore;
             if (surface().liveComponent(pressed->number) && surface().entry() != expected)
@@ -534,7 +568,7 @@ private:
                                std::abs(end.y - hit.local.y) >= PointerTool::bandThreshold;
             std::vector<std::int32_t> touched;
             for (const ComponentRecord& record : document().components())
-                if (drawn && !record.deleted && overlaps(band, record.bounds))
+                if (drawn && !record.deleted && overlaps(band, absoluteBounds(document(), record)))
                     touched.push_back(record.number);
             if (touched.empty() ? surface().entry() != 0 || !host().shapeBoxHasFocus()
                                 : surface().selection().numbers != touched || surface().entry() != touched.back())
@@ -547,7 +581,24 @@ private:
             fail("a press created a component off a free spot");
     }
 
-    void checkPlaced(ComponentKind kind, Point local, std::int32_t createdBefore)
+    // A value the program could not take is refused, with its reason, and
+    // only such a value.
+    bool refusedAsItShould(const std::string& label, const std::string& typed)
+    {
+        const std::string status = host().statusText();
+        if (label == "背景色")
+            return status == backgroundRefusedHint && !tkColour(typed);
+        if (label == "项目")
+            return status == itemsRefusedHint &&
+                   std::any_of(typed.begin(), typed.end(), [](char c) {
+                       return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r') || c == 0x7f;
+                   });
+        if (label == "最小值" || label == "最大值")
+            return status == rangeRefusedHint;
+        return false;
+    }
+
+    void checkPlaced(ComponentKind kind, Point local, std::int32_t createdBefore, std::int32_t container = 0)
     {
         if (document().createdCount() != createdBefore + 1)
             return fail("a press with a tool on a free spot placed nothing");
@@ -555,7 +606,8 @@ private:
         const Size size = freshSize(kind);
         if (surface().grid().snap)
             local = snappedPoint(local, surface().grid().spacing);
-        if (made.kind != kind || made.bounds != Rect{local.x, local.y, size.width, size.height} || made.deleted)
+        if (made.kind != kind || made.bounds != Rect{local.x, local.y, size.width, size.height} || made.deleted ||
+            made.parent != container)
             return fail("the new widget is not what and where it was placed");
         if (surface().tool() != 0)
             return fail("the tool did not fall back to the pointer");
@@ -640,7 +692,7 @@ private:
 
     void place()
     {
-        const int tool = random_.between(1, 5);
+        const int tool = random_.between(1, componentKindCount);
         const Point p = designPoint();
         note("place tool " + std::to_string(tool) + " at " + at(p));
         bench_.chooseTool(tool);
@@ -762,7 +814,7 @@ private:
             const bool geometry = label == "顶边" || label == "左边" || label == "宽度" || label == "高度";
             if (geometry && typed != shown && host().cell(row, 1).empty())
                 fail("a place or size committed for several shows no common value");
-            if (host().statusText() != defaultHint)
+            if (host().statusText() != defaultHint && !refusedAsItShould(label, typed))
                 fail("the status after an edit of several is " + host().statusText());
             return;
         }
@@ -779,7 +831,7 @@ private:
         const std::string status(refused   ? controlCharacterNameHint
                                  : problem ? nameProblemHint(*problem)
                                            : defaultHint);
-        if (host().statusText() != status)
+        if (host().statusText() != status && !(!refused && refusedAsItShould(label, typed)))
             return fail("the status after the edit is " + host().statusText());
         if (!isUsableName(name) && (!problem || problem->kind != NameProblemKind::Unusable))
             return fail("the unusable name " + shortText(name) + " was not warned of");
@@ -790,7 +842,10 @@ private:
 
     void tick()
     {
-        const int row = random_.between(0, eventRowCount - 1);
+        int row = random_.between(0, eventRowCount - 1);
+        // A row the list hides is no row a user can tick.
+        if (!host().isRowShown(row))
+            row = random_.between(0, commonEventRowCount - 1);
         const bool ticked = !host().isRowTicked(row);
         note("tick row " + std::to_string(row) + (ticked ? " on" : " off"));
         focusLeavesTheDesign();
@@ -838,13 +893,29 @@ private:
             host().editingText = true;
         }
         const ComponentRecord* current = surface().liveComponent(surface().entry());
-        const std::int32_t label = current && current->kind == ComponentKind::Label ? current->number : 0;
+        const std::int32_t label =
+            current && traitsOf(current->kind).deletedBy == DeletedBy::DeleteKeyWhileCurrent ? current->number : 0;
         const ControlRef focusedControl = host().focusedControl();
         const ComponentRecord* focused =
             focusedControl ? surface().liveComponent(host().at(focusedControl).tag) : nullptr;
-        const std::int32_t widget = focused && focused->kind != ComponentKind::Label ? focused->number : 0;
+        const std::int32_t widget =
+            focused && traitsOf(focused->kind).deletedBy == DeletedBy::AnyKeyWhileFocused ? focused->number : 0;
         const std::int32_t deletedBefore = document().deletedCount();
         const Selection selected = surface().selection();
+        // What a container holds goes with it.
+        const auto withWhatTheyHold = [&](std::vector<std::int32_t> numbers) {
+            return static_cast<std::int32_t>(withContents(document(), numbers).size());
+        };
+        std::vector<std::int32_t> several;
+        for (const std::int32_t number : selected.numbers)
+            if (surface().liveComponent(number))
+                several.push_back(number);
+        const std::int32_t severalCount = withWhatTheyHold(several);
+        several.push_back(widget);
+        const std::int32_t severalAndWidgetCount = withWhatTheyHold(several);
+        const std::int32_t labelCount = withWhatTheyHold({label});
+        const std::int32_t widgetCount = withWhatTheyHold({widget});
+        const std::int32_t bothCount = withWhatTheyHold({label, widget});
 
         host().pressKey(deleteKey ? MemoryHost::Key::Delete : MemoryHost::Key::Other, chord, state);
         host().editingText = false;
@@ -856,9 +927,10 @@ private:
         const bool widgetGoes = widget != 0 && !chord && state != KeyState::Released;
         if (label != 0 && chord && deleteKey)
             return;  // Ctrl+Delete and the current label: either way is consistent
-        const std::int32_t expected = severalGo ? static_cast<std::int32_t>(selected.size()) +
-                                                      (widgetGoes && !selected.contains(widget) ? 1 : 0)
-                                                : (labelGoes ? 1 : 0) + (widgetGoes && widget != label ? 1 : 0);
+        const std::int32_t expected = severalGo    ? (widgetGoes ? severalAndWidgetCount : severalCount)
+                                      : labelGoes  ? (widgetGoes ? bothCount : labelCount)
+                                      : widgetGoes ? widgetCount
+                                                   : 0;
         if (document().deletedCount() != deletedBefore + expected)
             return fail("the key deleted " + std::to_string(document().deletedCount() - deletedBefore) +
                         " components");

@@ -81,6 +81,21 @@ struct MemoryWorkbench {
         return document.createdCount();
     }
 
+    // Every kind once, each in a cell of its own on a window made large
+    // enough, so that none lands on another or in a container.
+    std::vector<std::int32_t> placeEveryKind()
+    {
+        pickWindow();
+        type("宽度", "800");
+        type("高度", "500");
+        std::vector<std::int32_t> placed;
+        for (ComponentKind kind : allComponentKinds) {
+            const int i = static_cast<int>(placed.size());
+            placed.push_back(place(kind, 10 + 180 * (i % 4), 10 + 120 * (i / 4)));
+        }
+        return placed;
+    }
+
     void click(Point screenPoint, Modifiers modifiers = {})
     {
         host.pressAt(screenPoint, modifiers);

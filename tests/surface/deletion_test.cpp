@@ -84,10 +84,11 @@ TEST(DeleteUndo, TheComponentComesBackWhole)
         const std::int32_t number = bench.place(kind, 10, 10);
         bench.place(K::CheckBox, 200, 100);
         bench.clickOn(number);
-        bench.type(kind == K::EditBox ? "内容" : "标题", "留下");
+        bench.type("宽度", "77");
         bench.tick(6, true);
         const ComponentRecord before = bench.record(number);
-        bench.host.pressKey(kind == K::Label ? MemoryHost::Key::Delete : MemoryHost::Key::Other);
+        const bool byDeleteKey = traitsOf(kind).deletedBy == DeletedBy::DeleteKeyWhileCurrent;
+        bench.host.pressKey(byDeleteKey ? MemoryHost::Key::Delete : MemoryHost::Key::Other);
         ASSERT_TRUE(bench.record(number).deleted) << kindTitle(kind);
 
         ASSERT_TRUE(bench.surface.undo()) << kindTitle(kind);

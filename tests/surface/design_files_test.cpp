@@ -501,16 +501,14 @@ TEST_F(DesignFilesTest, NamesThatMeetOpenWithTheWarningTypingOneGives)
 TEST_F(DesignFilesTest, ProgressRunsFromNoneToEveryComponent)
 {
     Tool maker;
-    for (int i = 0; i < 12; ++i)
-        maker.bench.place(allComponentKinds[static_cast<std::size_t>(i) % allComponentKinds.size()], 130 * (i % 3),
-                          50 * (i / 3));
-    const std::string saved = saveAs(maker, "twelve.quillform");
+    maker.bench.placeEveryKind();
+    const std::string saved = saveAs(maker, "thirteen.quillform");
     Tool tool;
     ASSERT_TRUE(tool.files.openFile(saved));
     const auto& progress = tool.prompts.progress;
     ASSERT_GE(progress.size(), 2u);
-    EXPECT_EQ(progress.front(), std::make_pair(0, 12));
-    EXPECT_EQ(progress.back(), std::make_pair(12, 12));
+    EXPECT_EQ(progress.front(), std::make_pair(0, componentKindCount));
+    EXPECT_EQ(progress.back(), std::make_pair(componentKindCount, componentKindCount));
     for (std::size_t i = 1; i < progress.size(); ++i)
         EXPECT_LE(progress[i - 1].first, progress[i].first);
 }

@@ -16,9 +16,8 @@ using K = ComponentKind;
 TEST(Presses, EachKindSelectsItsEntry)
 {
     MemoryWorkbench bench;
-    std::vector<std::int32_t> placed;
-    for (ComponentKind kind : allComponentKinds)
-        placed.push_back(bench.place(kind, 10, 10 + 40 * static_cast<int>(placed.size())));
+    const std::vector<std::int32_t> placed = bench.placeEveryKind();
+    const std::size_t windowSteps = bench.surface.history().undoCount() - placed.size();
     for (std::size_t i = 0; i < placed.size(); ++i) {
         bench.pickWindow();
         bench.clickOn(placed[i]);
@@ -26,7 +25,7 @@ TEST(Presses, EachKindSelectsItsEntry)
         EXPECT_EQ(bench.value("类名"), bench.record(placed[i]).name);
     }
     // Selecting is no change to the design.
-    EXPECT_EQ(bench.surface.history().undoCount(), placed.size());
+    EXPECT_EQ(bench.surface.history().undoCount(), windowSteps + placed.size());
 }
 
 // A label and an edit box are selected by the press; a button, radio button
