@@ -3,16 +3,17 @@
 
 void emitButtons(const DesignDocument& document, CodeText& body)
 {
-    const std::string_view window = document.window().name;
     forEachShown(document, ComponentKind::Button, [&](const ComponentRecord& record) {
         const std::string_view name = record.name;
-        const Rect& r = record.bounds;
+        const Master master = masterOf(document, record);
         writeCaptionVariable(body, name, record.caption);
-        body.line({"self.", name, " = tk.Button(self.", window, ",textvariable=self.", name,
+        // Written whole: its state option has always had a space before it,
+        // which the widget-line writer's options do not.
+        body.line({"self.", name, " = tk.Button(self.", master.name, ",textvariable=self.", name,
                    programNames::captionSuffix, disabledOption(record), commandOption(name, record.events),
-                   FontOption(record)});
+                   FontOption(record), ")"});
         emitBindings(name, body, record.events);
-        writePlaceLine(body, name, r.left, r.top, r.width, r.height);
+        writePlaceLine(body, record, master);
         body.whitespaceLine();
     });
 }
