@@ -358,7 +358,8 @@ def random_design(rng):
               "left": rng.randint(-2**31, 2**31 - 1), "top": rng.randint(-50, 900),
               "resizable": rng.choice(["真", "假", "x"]), "events": flags()}
     components = []
-    for index in range(rng.randint(0, 14)):
+    component_count = rng.randint(0, 14)
+    for index in range(component_count):
         component = {"kind": rng.choice(list(TEMPLATES)), "caption": random_text(rng), "events": flags(),
                      "left": rng.randint(-20, 400), "top": rng.randint(-20, 300),
                      "width": rng.randint(1, 200), "height": rng.randint(1, 120),
@@ -374,7 +375,23 @@ def random_design(rng):
             component["visible"] = rng.random() > 0.15
         if rng.random() < 0.3:
             component["name"] = f"自定_{index}"
+        # Later kinds' fields, with words outside the vocabulary now and then;
+        # any kind may lie in any component, a later one, itself or a ring.
+        component.update({"items": [random_text(rng) for _ in range(rng.randint(0, 4))],
+                          "minimum": rng.randint(-50, 50), "maximum": rng.randint(-50, 150),
+                          "step": rng.randint(0, 5), "value": rng.randint(-10, 120),
+                          "orientation": rng.choice(["横", "纵", "斜"]),
+                          "relief": rng.choice(["平", "凹", "凸", "槽", "脊", "?"]),
+                          "readonly": rng.choice(["真", "假"]), "multiple": rng.choice(["真", "假", "x"]),
+                          "background": rng.choice(["white", "#12ab3C", "red", "LightSteelBlue"]),
+                          "valueChanged": rng.choice([0, 1, 1, 2])})
         components.append(component)
+    containers = [number for number, c in enumerate(components, start=1) if c["kind"] in CONTAINERS]
+    for component in components:
+        if rng.random() < 0.2:
+            component["parent"] = rng.randint(0, component_count)
+        elif containers and rng.random() < 0.7:
+            component["parent"] = rng.choice(containers)
     # At most one radio button selected: the sheet keeps a single one checked.
     radios = [c for c in components if c["kind"] == "单选框"]
     for radio in radios[1:]:
