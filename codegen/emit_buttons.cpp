@@ -7,8 +7,6 @@ void emitButtons(const DesignDocument& document, CodeText& body)
         const std::string_view name = record.name;
         const Master master = masterOf(document, record);
         writeCaptionVariable(body, name, record.caption);
-        // Written whole: its state option has always had a space before it,
-        // which the widget-line writer's options do not.
         body.line({"self.", name, " = tk.Button(self.", master.name, ",textvariable=self.", name,
                    programNames::captionSuffix, disabledOption(record), commandOption(name, record.events),
                    FontOption(record), ")"});

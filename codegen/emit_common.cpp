@@ -128,7 +128,7 @@ void emitValueBinding(std::string_view name, CodeText& body, EventFlags flags, s
                    eventRows[valueChangedRow].handlerSuffix, ")"});
 }
 
-std::string valueCommandOption(std::string_view name, EventFlags flags)
+std::string valueHandlerName(std::string_view name, EventFlags flags)
 {
     if (!flags.ticked(valueChangedRow))
         return {};

@@ -44,7 +44,7 @@ void emitSpinBoxes(const DesignDocument& document, CodeText& body)
         const DecimalText from(record.minimum);
         const DecimalText to(std::max(record.minimum, record.maximum));
         const DecimalText step(record.step);
-        const std::string handler = valueCommandOption(name, record.events);
+        const std::string handler = valueHandlerName(name, record.events);
         writeWidgetLine(body, name, "tk.Spinbox", master.name,
                         {{"from_", {from}}, {"to", {to}}, {"increment", {step}}, valueCommand(handler),
                          disabledStateOption(record)},
@@ -62,7 +62,7 @@ void emitScales(const DesignDocument& document, CodeText& body)
         const std::string_view name = record.name;
         const Master master = masterOf(document, record);
         const std::string title = pythonQuoted(record.caption);
-        const std::string handler = valueCommandOption(name, record.events);
+        const std::string handler = valueHandlerName(name, record.events);
         writeWidgetLine(body, name, "tk.Scale", master.name,
                         {{title.empty() ? "" : "label", {"'", title, "'"}},
                          {"from_", {DecimalText(record.minimum)}},

@@ -30,7 +30,7 @@ void emitHandlers(std::string_view name, CodeText& methods, EventFlags flags);
 void emitValueBinding(std::string_view name, CodeText& body, EventFlags flags, std::string_view sequence);
 // The handler's name "X_值被改变" for the command of a kind that calls one
 // when its value changes; empty while the row is not ticked.
-std::string valueCommandOption(std::string_view name, EventFlags flags);
+std::string valueHandlerName(std::string_view name, EventFlags flags);
 
 // Tk labels and entries have no command option: a ticked left click is bound
 // to the button release instead, after the component's other bindings.
@@ -121,6 +121,7 @@ struct WidgetOption {
     std::string_view key;
     std::array<std::string_view, 4> value{};
 };
+
 // The scroll bars of an edit box of several lines or a list box, laid over
 // the bottom and right edges of the box, which gives up the bar's thickness
 // on each side with a bar. writeScrollBars writes the bars before the box,
@@ -137,7 +138,9 @@ void connectScrollBars(CodeText& body, std::string_view name, ScrollBars bars);
 void writeScrolledPlaceLine(CodeText& body, const ComponentRecord& record, Master master, ScrollBars bars);
 
 // "self.name = widgetClass(self.master,key=value,...)", the font option last
-// when there is one: every widget's line.
+// when there is one: the line that makes a widget. Buttons, radio buttons and
+// check boxes write theirs whole, for the space their programs have always
+// had before the state option.
 void writeWidgetLine(CodeText& body, std::string_view name, std::string_view widgetClass, std::string_view master,
                      std::initializer_list<WidgetOption> options, std::string_view font = {});
 std::string commandOption(std::string_view name, EventFlags flags);
