@@ -1,5 +1,6 @@
 // Generation time for designs of growing size: mixed kinds, every component
-// visible with four ticked events. Compare the per-component time across
+// visible with four ticked events, a third of them in containers nested up
+// to four deep. Compare the per-component time across
 // sizes: it should stay flat (linear generation). Joined into one string,
 // and left in blocks.
 #include "codegen/generate_program.h"
@@ -16,6 +17,8 @@ namespace {
 // Built as the tool builds a design: each component added, then edited.
 void buildDesign(DesignDocument& document, int componentCount)
 {
+    std::int32_t lastContainer = 0;
+    int containers = 0;
     for (int i = 0; i < componentCount; ++i) {
         const ComponentKind kind = allComponentKinds[static_cast<std::size_t>(i % componentKindCount)];
         ComponentRecord record = *document.component(document.addComponent(kind));
@@ -28,6 +31,14 @@ void buildDesign(DesignDocument& document, int componentCount)
             record.scrollBars = vocabulary::scrollBoth;
         if (i % 7 == 0)
             record.checked = vocabulary::yes;
+        if (kind == ComponentKind::ListBox || kind == ComponentKind::ComboBox)
+            record.items = {"甲", "乙", record.caption};
+        if (isContainerKind(kind)) {
+            record.parent = containers++ % 4 == 0 ? 0 : lastContainer;
+            lastContainer = record.number;
+        } else if (i % 3 == 0) {
+            record.parent = lastContainer;
+        }
         document.setComponent(std::move(record));
     }
 }

@@ -51,7 +51,7 @@ bool CodeText::flush()
     return sink_->finish() && !streamFailed_;
 }
 
-void CodeText::line(std::initializer_list<std::string_view> pieces)
+void CodeText::line(std::span<const std::string_view> pieces)
 {
     const std::string_view indent = indentation();
     std::size_t n = indent.size() + lineEnd.size();

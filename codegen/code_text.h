@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,8 @@ public:
     void dedent() { --level_; }
 
     // The indentation, the pieces, CR LF.
-    void line(std::initializer_list<std::string_view> pieces);
+    void line(std::initializer_list<std::string_view> pieces) { line(std::span(pieces.begin(), pieces.size())); }
+    void line(std::span<const std::string_view> pieces);
     void line(std::string_view text) { line({text}); }
     // A line of only the indentation, then CR LF.
     void whitespaceLine();

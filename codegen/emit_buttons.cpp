@@ -3,16 +3,15 @@
 
 void emitButtons(const DesignDocument& document, CodeText& body)
 {
-    const std::string_view window = document.window().name;
     forEachShown(document, ComponentKind::Button, [&](const ComponentRecord& record) {
         const std::string_view name = record.name;
-        const Rect& r = record.bounds;
+        const Master master = masterOf(document, record);
         writeCaptionVariable(body, name, record.caption);
-        body.line({"self.", name, " = tk.Button(self.", window, ",textvariable=self.", name,
+        body.line({"self.", name, " = tk.Button(self.", master.name, ",textvariable=self.", name,
                    programNames::captionSuffix, disabledOption(record), commandOption(name, record.events),
-                   FontOption(record)});
+                   FontOption(record), ")"});
         emitBindings(name, body, record.events);
-        writePlaceLine(body, name, r.left, r.top, r.width, r.height);
+        writePlaceLine(body, record, master);
         body.whitespaceLine();
     });
 }

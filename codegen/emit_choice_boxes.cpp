@@ -11,10 +11,11 @@ using namespace programNames;
 
 constexpr int indicatorShift = 13;
 
-void writeShiftedPlaceLine(CodeText& body, const ComponentRecord& record)
+void writeShiftedPlaceLine(CodeText& body, const ComponentRecord& record, Master master)
 {
     const Rect& r = record.bounds;
-    writePlaceLine(body, record.name, std::int64_t{r.left} - indicatorShift, r.top, r.width, r.height);
+    writePlaceLine(body, record.name, std::int64_t{r.left} - indicatorShift, r.top, r.width, r.height,
+                   master.container);
 }
 
 bool isChecked(const ComponentRecord& record) { return vocabulary::isYes(record.checked); }
@@ -23,10 +24,10 @@ bool isChecked(const ComponentRecord& record) { return vocabulary::isYes(record.
 
 void emitRadioButtons(const DesignDocument& document, CodeText& body)
 {
-    const std::string_view window = document.window().name;
     bool groupWritten = false;
     forEachShown(document, ComponentKind::RadioButton, [&](const ComponentRecord& record) {
         const std::string_view name = record.name;
+        const Master master = masterOf(document, record);
         const std::string value = pythonQuoted(name);
         if (!groupWritten) {
             body.line({"self.", radioVariable, " = tk.IntVar()"});
@@ -35,28 +36,28 @@ void emitRadioButtons(const DesignDocument& document, CodeText& body)
         if (isChecked(record))
             body.line({"self.", radioVariable, ".set('", value, "')"});
         writeCaptionVariable(body, name, record.caption);
-        body.line({"self.", name, " = tk.Radiobutton(self.", window, ",textvariable=self.", name, captionSuffix,
+        body.line({"self.", name, " = tk.Radiobutton(self.", master.name, ",textvariable=self.", name, captionSuffix,
                    commandOption(name, record.events), disabledOption(record), ",variable=self.", radioVariable,
-                   ",value='", value, "'", FontOption(record)});
+                   ",value='", value, "'", FontOption(record), ")"});
         emitBindings(name, body, record.events);
-        writeShiftedPlaceLine(body, record);
+        writeShiftedPlaceLine(body, record, master);
         body.whitespaceLine();
     });
 }
 
 void emitCheckBoxes(const DesignDocument& document, CodeText& body)
 {
-    const std::string_view window = document.window().name;
     forEachShown(document, ComponentKind::CheckBox, [&](const ComponentRecord& record) {
         const std::string_view name = record.name;
+        const Master master = masterOf(document, record);
         body.line({"self.", name, checkedSuffix, " = tk.IntVar()"});
         body.line({"self.", name, checkedSuffix, ".set(", isChecked(record) ? "1" : "0", ")"});
         writeCaptionVariable(body, name, record.caption);
-        body.line({"self.", name, " = tk.Checkbutton(self.", window, ",textvariable=self.", name, captionSuffix,
+        body.line({"self.", name, " = tk.Checkbutton(self.", master.name, ",textvariable=self.", name, captionSuffix,
                    commandOption(name, record.events), disabledOption(record), ",variable=self.", name,
-                   checkedSuffix, ",onvalue=1,offvalue=0", FontOption(record)});
+                   checkedSuffix, ",onvalue=1,offvalue=0", FontOption(record), ")"});
         emitBindings(name, body, record.events);
-        writeShiftedPlaceLine(body, record);
+        writeShiftedPlaceLine(body, record, master);
         body.whitespaceLine();
     });
 }

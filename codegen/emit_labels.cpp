@@ -4,29 +4,28 @@
 
 namespace {
 
-std::string_view anchorOption(std::string_view alignment)
+WidgetOption anchorOption(std::string_view alignment)
 {
     if (alignment == vocabulary::alignCenter)
-        return "";
-    if (alignment == vocabulary::alignRight)
-        return ",anchor=tk.E";
-    return ",anchor=tk.W";
+        return {};
+    return {"anchor", {alignment == vocabulary::alignRight ? "tk.E" : "tk.W"}};
 }
 
 }  // namespace
 
 void emitLabels(const DesignDocument& document, CodeText& body)
 {
-    const std::string_view window = document.window().name;
     forEachShown(document, ComponentKind::Label, [&](const ComponentRecord& record) {
         const std::string_view name = record.name;
-        const Rect& r = record.bounds;
+        const Master master = masterOf(document, record);
         writeCaptionVariable(body, name, record.caption);
-        body.line({"self.", name, " = tk.Label(self.", window, ",textvariable=self.", name,
-                   programNames::captionSuffix, anchorOption(record.alignment), FontOption(record)});
+        writeWidgetLine(body, name, "tk.Label", master.name,
+                        {{"textvariable", {"self.", name, programNames::captionSuffix}},
+                         anchorOption(record.alignment)},
+                        FontOption(record));
         emitBindings(name, body, record.events);
         emitClickBinding(name, body, record.events);
-        writePlaceLine(body, name, r.left, r.top, r.width, r.height);
+        writePlaceLine(body, record, master);
         body.whitespaceLine();
     });
 }

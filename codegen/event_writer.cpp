@@ -12,9 +12,12 @@ enum class Handler { Print, DelayedClick, DoubleClick, Key, Size, Motion, Wheel 
 
 // How the generated handler of each event row is written; the row's list
 // text, handler suffix and Tk sequence come from the event rows.
+constexpr std::string_view eventParameters = "self,event";
+
 struct HandlerRow {
     Handler handler;
     std::string_view text;  // the print statement, or the text it prints
+    std::string_view parameters = eventParameters;
 };
 
 constexpr std::array<HandlerRow, eventRowCount> handlerRows = {{
@@ -34,7 +37,9 @@ constexpr std::array<HandlerRow, eventRowCount> handlerRows = {{
     {Handler::Print, "print('鼠标离开组件')"},
     {Handler::Motion, ""},
     {Handler::Wheel, ""},
-    {Handler::Print, "print('值被改变')"},
+    // Called by a virtual event's binding, by a scale's command with the
+    // value, by a spin box's command with nothing.
+    {Handler::Print, "print('值被改变')", "self,event=None"},
 }};
 
 // The name check counts the thread's method of the rows the event rows call
@@ -49,8 +54,6 @@ constexpr bool threadedAsEventRowsSay()
     return true;
 }
 static_assert(threadedAsEventRowsSay());
-
-constexpr std::string_view eventParameters = "self,event";
 
 // A handler's method name is the entry's name, "_" and the row's suffix; it
 // is written piece by piece rather than built, once for each of millions of
@@ -179,7 +182,7 @@ void writeHandler(CodeText& methods, std::string_view name, int rowIndex)
     } else if (row.handler == Handler::DoubleClick) {
         writeDoubleClick(methods, method, row);
     } else {
-        openHandler(methods, method, eventParameters);
+        openHandler(methods, method, row.parameters);
         writeHandlerBody(methods, row);
         closeMethod(methods);
     }

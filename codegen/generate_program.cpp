@@ -6,9 +6,24 @@
 #include "document/component_kind.h"
 #include "document/vocabulary.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using namespace programNames;
+
+bool showsAny(const DesignDocument& document, ComponentKind kind)
+{
+    bool shown = false;
+    forEachShown(document, kind, [&](const ComponentRecord&) { shown = true; });
+    return shown;
+}
+
+bool importsTtk(const DesignDocument& document)
+{
+    return std::any_of(ttkKinds.begin(), ttkKinds.end(), [&](ComponentKind kind) { return showsAny(document, kind); });
+}
 
 // Imports, class and constructor head, the window's own settings and
 // bindings. The generated window takes the design window's client size and
@@ -26,6 +41,8 @@ void emitFrame(const DesignDocument& document, CodeText& body)
     body.line({"import ", timeModule});
     body.line({"import ", threadingModule});
     body.line({"from tkinter import ", messageboxModule});
+    if (importsTtk(document))
+        body.line({"from tkinter import ", ttkModule});
     body.blankLine();
     body.line({"class ", className, ":"});
     body.indent();
@@ -68,14 +85,41 @@ void emitMessageBoxMethod(CodeText& body)
     closeMethod(body);
 }
 
+// The constructor's lines of each kind that is no container, in the order
+// the program creates them: the first five kinds before the later ones,
+// each kind in the toolbox's order.
+struct KindEmitter {
+    ComponentKind kind;
+    void (*emit)(const DesignDocument&, CodeText&);
+};
+constexpr KindEmitter componentEmitters[] = {
+    {ComponentKind::Label, emitLabels},
+    {ComponentKind::EditBox, emitEditBoxes},
+    {ComponentKind::Button, emitButtons},
+    {ComponentKind::RadioButton, emitRadioButtons},
+    {ComponentKind::CheckBox, emitCheckBoxes},
+    {ComponentKind::ListBox, emitListBoxes},
+    {ComponentKind::ComboBox, emitComboBoxes},
+    {ComponentKind::SpinBox, emitSpinBoxes},
+    {ComponentKind::Scale, emitScales},
+    {ComponentKind::ProgressBar, emitProgressBars},
+    {ComponentKind::Canvas, emitCanvases},
+};
+// The containers are emitted apart, parents first.
+static_assert(std::size(componentEmitters) + 2 == componentKindCount);
+
 // The handler methods of every entry, in the order the constructor bound
-// them: the window's, then each kind's in creation order.
+// them: the window's, the containers', then each kind's in creation order.
 void emitHandlerMethods(const DesignDocument& document, CodeText& methods)
 {
     // The window's left click is never ticked: it has no handler.
     emitHandlers(document.window().name, methods, document.window().events);
-    for (const ComponentKind kind : allComponentKinds)
-        forEachShown(document, kind, [&](const ComponentRecord& record) {
+    for (const std::int32_t number : containersInCreationOrder(document)) {
+        const ComponentRecord& record = *document.component(number);
+        emitHandlers(record.name, methods, record.events);
+    }
+    for (const KindEmitter& emitter : componentEmitters)
+        forEachShown(document, emitter.kind, [&](const ComponentRecord& record) {
             emitHandlers(record.name, methods, record.events);
         });
 }
@@ -100,11 +144,9 @@ void emitMethodsAndMainBlock(const DesignDocument& document, CodeText& text)
 void generateProgram(const DesignDocument& document, CodeText& out)
 {
     emitFrame(document, out);
-    emitLabels(document, out);
-    emitEditBoxes(document, out);
-    emitButtons(document, out);
-    emitRadioButtons(document, out);
-    emitCheckBoxes(document, out);
+    emitContainers(document, out);
+    for (const KindEmitter& emitter : componentEmitters)
+        emitter.emit(document, out);
     emitMessageBoxMethod(out);
     emitMethodsAndMainBlock(document, out);
 }

@@ -350,15 +350,27 @@ std::size_t memberCount(const DesignDocument& document)
     return count;
 }
 
+bool importsTtk(const DesignDocument& document)
+{
+    return std::any_of(ttkKinds.begin(), ttkKinds.end(), [&](ComponentKind kind) {
+        const std::vector<std::int32_t>& numbers = document.numbersOf(kind);
+        return std::any_of(numbers.begin(), numbers.end(),
+                           [&](std::int32_t number) { return !document.component(number)->deleted; });
+    });
+}
+
 // The window's name is the constructor's parameter beside self, where it
 // would hide a module the constructor uses.
-std::optional<NameProblem> windowParameterProblem(const WindowRecord& window, std::string_view form)
+std::optional<NameProblem> windowParameterProblem(const DesignDocument& document, std::string_view form)
 {
+    const WindowRecord& window = document.window();
     std::string key(form);
     mangle(key);
     for (const std::string_view taken : parameterTaken)
         if (key == taken)
             return NameProblem{NameProblemKind::ProgramName, 0, window.name, std::string(taken)};
+    if (key == ttkModule && importsTtk(document))
+        return NameProblem{NameProblemKind::ProgramName, 0, window.name, std::string(ttkModule)};
     return std::nullopt;
 }
 
@@ -469,7 +481,7 @@ std::optional<NameProblem> firstNameProblem(const DesignDocument& document)
     if (!isUsableName(window.name))
         return unusable(0, window.name);
     std::string form = pythonNameForm(window.name);
-    if (std::optional<NameProblem> problem = windowParameterProblem(window, form))
+    if (std::optional<NameProblem> problem = windowParameterProblem(document, form))
         return problem;
     windowMembers(window, members);
     if (std::optional<NameProblem> problem = table.add(members.list(), form))
@@ -499,7 +511,7 @@ std::optional<NameProblem> entryNameProblem(const DesignDocument& document, std:
         return unusable(entry, name);
     const std::string form = pythonNameForm(name);
     if (!record)
-        if (std::optional<NameProblem> problem = windowParameterProblem(window, form))
+        if (std::optional<NameProblem> problem = windowParameterProblem(document, form))
             return problem;
 
     // Every other member first, their own collisions aside: they are the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/component_kind.h"
+
 #include <array>
 #include <string_view>
 
@@ -33,8 +35,9 @@ inline constexpr std::string_view tkModule = "tk";
 inline constexpr std::string_view timeModule = "time";
 inline constexpr std::string_view threadingModule = "threading";
 inline constexpr std::string_view messageboxModule = "messagebox";
-// Imported only by a program with a combo box or a progress bar.
+// Imported only by a program with a shown component of these kinds.
 inline constexpr std::string_view ttkModule = "ttk";
+inline constexpr std::array<ComponentKind, 2> ttkKinds = {ComponentKind::ComboBox, ComponentKind::ProgressBar};
 inline constexpr std::string_view selfParameter = "self";
 
 // Methods and attributes of the class that come from no entry.
@@ -55,7 +58,8 @@ inline constexpr std::string_view verticalBarSuffix = "_滚动条_纵";
 // After a threaded handler's name: the method its thread runs.
 inline constexpr std::string_view threadSuffix = "_线程";
 
-// Names the window's parameter may not take.
+// Names the window's parameter may not take; ttkModule too while the
+// program imports it.
 inline constexpr std::array<std::string_view, 5> parameterTaken = {selfParameter, tkModule, timeModule,
                                                                    threadingModule, messageboxModule};
 // Methods and attributes of the class itself.

@@ -3,13 +3,17 @@
 #include "codegen/python_literal.h"
 #include "design_edits.h"
 #include "document/component_kind.h"
+#include "document/component_tree.h"
 #include "document/event_rows.h"
+#include "document/names.h"
 #include "tools/background_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -225,6 +229,32 @@ TEST(GenerateProgram, WidgetsFollowTheStoredTexts)
          "font=('O\\'Font', -3))", "a\r\nb"},
         {K::Button, [](ComponentRecord& r) { r.bounds = {-40000, 5, 40000, 0}; },
          ".place(x=-32767,y=5,width=32767,height=0)", "40000"},
+        {K::Frame, [](ComponentRecord& r) { r.relief = "凸"; }, "tk.Frame(self.启动窗口,relief=tk.RAISED,borderwidth=2)",
+         "tk.GROOVE"},
+        {K::Frame, [](ComponentRecord& r) { r.relief = "凹凸"; }, "tk.Frame(self.启动窗口)\r\n", "relief="},
+        {K::ListBox, [](ComponentRecord& r) { r.multiple = "真"; }, ",selectmode=tk.EXTENDED", "Scrollbar"},
+        {K::ListBox, [](ComponentRecord& r) { r.multiple = "是"; r.scrollBars = "斜"; }, "tk.Listbox(", "selectmode"},
+        {K::ListBox,
+         [](ComponentRecord& r) {
+             r.items = {"a'b", ""};
+             r.disabled = "真";
+         },
+         ".insert(tk.END,'a\\'b')\r\n        self.列表框1.insert(tk.END,'')\r\n        self.列表框1.config(state='disabled')",
+         "state='disabled',"},
+        {K::ComboBox, [](ComponentRecord& r) { r.readonly = "真"; r.disabled = "真"; }, ",state='disabled'",
+         "readonly"},
+        {K::ComboBox, [](ComponentRecord& r) { r.readonly = "是"; r.items = {"x\ty"}; }, ",values=['x\\ty'], font",
+         "state="},
+        {K::SpinBox, [](ComponentRecord& r) { r.minimum = 7; r.maximum = -7; r.step = 0; },
+         "(self.启动窗口,from_=7,to=7,increment=0, font", "-7"},
+        {K::Scale, [](ComponentRecord& r) { r.orientation = "竖"; r.caption = "x"; },
+         "(self.启动窗口,label='x',from_=0,to=100,orient=tk.HORIZONTAL)", "font="},
+        {K::Scale, [](ComponentRecord& r) { r.orientation = "纵"; r.minimum = 9; r.maximum = -9; },
+         "(self.启动窗口,from_=9,to=-9,orient=tk.VERTICAL)", "label="},
+        {K::ProgressBar, [](ComponentRecord& r) { r.orientation = "纵"; r.value = 150; },
+         "ttk.Progressbar(self.启动窗口,maximum=100,value=150,orient=tk.VERTICAL)", "font="},
+        {K::Canvas, [](ComponentRecord& r) { r.background = "#A0b0C0"; }, "tk.Canvas(self.启动窗口,bg='#A0b0C0')",
+         "white"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         DesignDocument document;
@@ -255,26 +285,30 @@ TEST(GenerateProgram, DeletedComponentsArePassedOverAndTheRadioGroupStandsBefore
     EXPECT_FALSE(contains(program, "已删"));
 }
 
+// Containers first, each before what it holds, then the first five kinds,
+// then the later ones in the toolbox's order.
 TEST(GenerateProgram, KindsComeOutInFixedOrderWhateverTheCreationOrder)
 {
     DesignDocument document;
-    for (const K kind : {K::CheckBox, K::RadioButton, K::Button, K::EditBox, K::Label})
+    for (const K kind : {K::Canvas, K::ProgressBar, K::Scale, K::SpinBox, K::ComboBox, K::ListBox, K::CheckBox,
+                         K::RadioButton, K::Button, K::EditBox, K::Label, K::GroupBox, K::Frame})
         document.addComponent(kind);
     const std::string program = generateProgram(document);
-    const std::size_t label = program.find("tk.Label(");
-    const std::size_t entry = program.find("tk.Entry(");
-    const std::size_t button = program.find("tk.Button(");
-    const std::size_t radio = program.find("tk.Radiobutton(");
-    const std::size_t check = program.find("tk.Checkbutton(");
-    EXPECT_LT(label, entry);
-    EXPECT_LT(entry, button);
-    EXPECT_LT(button, radio);
-    EXPECT_LT(radio, check);
+    std::size_t before = 0;
+    for (const std::string widget : {"tk.LabelFrame(", "tk.Frame(", "tk.Label(", "tk.Entry(", "tk.Button(",
+                                     "tk.Radiobutton(", "tk.Checkbutton(", "tk.Listbox(", "ttk.Combobox(",
+                                     "tk.Spinbox(", "tk.Scale(", "ttk.Progressbar(", "tk.Canvas("}) {
+        const std::size_t at = program.find(widget);
+        ASSERT_NE(at, std::string::npos) << widget;
+        EXPECT_LT(before, at) << widget;
+        before = at;
+    }
 }
 
 // The handler methods are written by a walk of their own after the
 // constructor: they must come in the order the constructor met their
-// entries (window, then kind by kind in creation order), rows in order.
+// entries (window, the containers parents first, then kind by kind in
+// creation order), rows in order.
 TEST(GenerateProgram, HandlerMethodsComeInTheOrderOfTheirEntries)
 {
     DesignDocument document;
@@ -283,11 +317,16 @@ TEST(GenerateProgram, HandlerMethodsComeInTheOrderOfTheirEntries)
         w.events.set(15, true);
         w.events.set(1, true);
     });
-    const K kinds[] = {K::Button, K::Label, K::CheckBox, K::EditBox, K::Label, K::RadioButton, K::Button};
+    const K kinds[] = {K::Button, K::Label,   K::CheckBox, K::EditBox, K::Label,  K::RadioButton, K::Button,
+                       K::Scale,  K::ListBox, K::Frame,    K::SpinBox, K::Canvas, K::ComboBox,    K::GroupBox,
+                       K::Frame,  K::ProgressBar};
     for (std::size_t i = 0; i < std::size(kinds); ++i)
         addEdited(document, kinds[i], [&](ComponentRecord& r) {
             for (int row = 0; row < eventRowCount; ++row)
                 r.events.set(row, (static_cast<std::size_t>(row) + i) % 4 == 0);
+            // The first frame lies in the group box made after it.
+            if (r.kind == K::Frame && r.name == "框架1")
+                r.parent = 14;
         });
     document.setDeleted(5, true);
 
@@ -298,7 +337,10 @@ TEST(GenerateProgram, HandlerMethodsComeInTheOrderOfTheirEntries)
                 expected.push_back(name + "_" + std::string(eventRows[static_cast<std::size_t>(row)].handlerSuffix));
     };
     expect("主窗", document.window().events);
-    for (const K kind : allComponentKinds)
+    for (const std::int32_t number : {14, 10, 15})
+        expect(document.component(number)->name, document.component(number)->events);
+    for (const K kind : {K::Label, K::EditBox, K::Button, K::RadioButton, K::CheckBox, K::ListBox, K::ComboBox,
+                         K::SpinBox, K::Scale, K::ProgressBar, K::Canvas})
         for (const ComponentRecord& record : document.components())
             if (record.kind == kind && !record.deleted)
                 expect(record.name, record.events);
@@ -313,6 +355,88 @@ TEST(GenerateProgram, HandlerMethodsComeInTheOrderOfTheirEntries)
             methods.push_back(name);
     }
     EXPECT_EQ(methods, expected);
+}
+
+// Whatever the parents, each widget's master is the window or a container
+// made on an earlier line, and it is the component's live container
+// unless that lies in a ring, which no order could make parent first.
+TEST(GenerateProgram, EveryMasterIsMadeBeforeTheWidgetsInIt)
+{
+    std::mt19937 random(20261213);
+    for (int design = 0; design < 200; ++design) {
+        DesignDocument document;
+        const int size = 1 + static_cast<int>(random() % 12);
+        for (int i = 0; i < size; ++i) {
+            const K kind = allComponentKinds[random() % componentKindCount];
+            addEdited(document, kind,
+                      [&](ComponentRecord& r) { r.parent = static_cast<std::int32_t>(random() % (size + 1)); });
+        }
+        for (int i = 1; i <= size; ++i)
+            if (random() % 8 == 0)
+                document.setDeleted(i, true);
+        const std::string program = generateProgram(document);
+
+        std::map<std::string, std::string> made = {{"启动窗口", ""}};
+        const std::string head = "\r\n        self.";
+        for (std::size_t at = program.find(head); at != std::string::npos; at = program.find(head, at + 1)) {
+            const std::size_t start = at + head.size();
+            const std::size_t assign = program.find(" = ", start);
+            const std::size_t master = program.find("(self.", start);
+            const std::size_t end = program.find("\r\n", start);
+            if (assign > end || master > end || program.find('(', start) != master)
+                continue;
+            const std::string name = program.substr(start, assign - start);
+            const std::size_t masterStart = master + 6;
+            const std::string masterName =
+                program.substr(masterStart, program.find_first_of(",)", masterStart) - masterStart);
+            EXPECT_TRUE(made.count(masterName)) << name << " in " << masterName << ", design " << design;
+            made[name] = masterName;
+        }
+        for (const ComponentRecord& record : document.components()) {
+            if (record.deleted)
+                continue;
+            const ComponentRecord* container = containerOf(document, record);
+            int depth = 0;
+            for (const ComponentRecord* at = container; at && depth <= size; at = containerOf(document, *at))
+                ++depth;
+            const bool ring = depth > size;
+            ASSERT_TRUE(made.count(record.name)) << record.name << ", design " << design;
+            EXPECT_EQ(made[record.name], container && !ring ? container->name : "启动窗口")
+                << record.name << ", design " << design;
+        }
+    }
+}
+
+// The module is imported only for the kinds that need it, and only then
+// does a window called ttk hide it from the constructor.
+TEST(GenerateProgram, TtkIsImportedForItsKindsAndThenNoWindowMayBeCalledSo)
+{
+    const struct {
+        std::vector<K> kinds;
+        bool deleteThem;
+        bool imports;
+    } cases[] = {
+        {{}, false, false},
+        {{K::Label, K::ListBox, K::SpinBox, K::Scale, K::Canvas, K::Frame, K::GroupBox}, false, false},
+        {{K::ComboBox}, false, true},
+        {{K::ProgressBar}, false, true},
+        {{K::ComboBox, K::ProgressBar}, true, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        DesignDocument document;
+        for (const K kind : cases[i].kinds)
+            if (const std::int32_t number = document.addComponent(kind); cases[i].deleteThem)
+                document.setDeleted(number, true);
+        const std::string imports = "from tkinter import messagebox\r\nfrom tkinter import ttk\r\n\r\nclass";
+        EXPECT_EQ(contains(generateProgram(document), imports), cases[i].imports) << "case " << i;
+        EXPECT_EQ(contains(generateProgram(document), "ttk"), cases[i].imports) << "case " << i;
+
+        editWindow(document, [](WindowRecord& w) { w.name = "ttk"; });
+        const std::optional<NameProblem> expected =
+            cases[i].imports ? std::optional(NameProblem{NameProblemKind::ProgramName, 0, "ttk", "ttk"}) : std::nullopt;
+        EXPECT_EQ(firstNameProblem(document), expected) << "case " << i;
+        EXPECT_EQ(entryNameProblem(document, 0), expected) << "case " << i;
+    }
 }
 
 // Streaming, the text holds one block whatever the design's size, and the

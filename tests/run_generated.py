@@ -5,8 +5,9 @@ Usage: run_generated.py QUILLFORM_GEN [--random N] DESIGN.json...
 For each design the generator's program is compiled, its Quillform class is
 built on a fresh Tk root and updated once (no mainloop), and then each
 visible component is found as an attribute and checked: widget class,
-place() geometry, the text read back, the state, the bound event sequences
-and the handler methods. The expectations are computed here from the design
+master, place() geometry, where it lies on the window's client area, the
+text, items and range read back, the state, the bound event sequences and
+the handler methods. The expectations are computed here from the design
 alone, independently of the generator.
 """
 import contextlib
@@ -24,13 +25,34 @@ TEMPLATES = {  # caption, width, height
     "按钮": ("按钮", 88, 32),
     "单选框": ("单选框", 64, 20),
     "复选框": ("复选框", 64, 20),
+    "框架": ("", 160, 100),
+    "分组框": ("分组框", 160, 100),
+    "列表框": ("", 120, 80),
+    "组合框": ("", 120, 24),
+    "微调框": ("", 120, 24),
+    "滑块": ("", 160, 44),
+    "进度条": ("", 160, 20),
+    "画布": ("", 160, 100),
 }
+CONTAINERS = ("框架", "分组框")
+# Kinds with the value-changed row, and the virtual event it is bound to
+# (None: the widget's command).
+VALUE_CHANGED = {"列表框": "<<ListboxSelect>>", "组合框": "<<ComboboxSelected>>", "微调框": None, "滑块": None}
+NO_FONT = ("框架", "滑块", "进度条", "画布")
 RECORD_DEFAULTS = {
     "标签": {"alignment": "左对齐"},
     "编辑框": {"alignment": "左对齐", "inputMode": "正常输入", "multiline": "假", "scrollBars": "无", "disabled": "假"},
     "按钮": {"disabled": "假"},
     "单选框": {"disabled": "假", "checked": "假"},
     "复选框": {"disabled": "假", "checked": "假"},
+    "框架": {"relief": "槽"},
+    "分组框": {},
+    "列表框": {"disabled": "假", "multiple": "假", "scrollBars": "无", "items": []},
+    "组合框": {"disabled": "假", "readonly": "假", "items": []},
+    "微调框": {"disabled": "假", "minimum": 0, "maximum": 100, "step": 1},
+    "滑块": {"disabled": "假", "minimum": 0, "maximum": 100, "orientation": "横"},
+    "进度条": {"maximum": 100, "value": 0, "orientation": "横"},
+    "画布": {"background": "white"},
 }
 EVENTS = [  # handler suffix, Tk sequence
     ("被鼠标左键单击", None), ("被鼠标左键按下", "<Button-1>"), ("被鼠标左键放开", "<ButtonRelease-1>"),
@@ -38,13 +60,13 @@ EVENTS = [  # handler suffix, Tk sequence
     ("被鼠标右键双击", "<Double-Button-3>"), ("按下某键", "<Key>"), ("放开某键", "<KeyRelease>"),
     ("获得焦点", "<FocusIn>"), ("失去焦点", "<FocusOut>"), ("尺寸被改变", "<Configure>"),
     ("鼠标进入组件", "<Enter>"), ("鼠标离开组件", "<Leave>"), ("鼠标在组件上移动", "<Motion>"),
-    ("鼠标滚轮被滚动", "<MouseWheel>"),
+    ("鼠标滚轮被滚动", "<MouseWheel>"), ("值被改变", None),
 ]
 # Handlers that print at once, with what they print for the fake event below.
 IMMEDIATE_OUTPUT = {
     1: "被鼠标左键按下", 2: "被鼠标左键放开", 5: "被鼠标右键放开", 7: "按下的按键名：a|38",
     8: "放开的按键名：a|38", 9: "组件获得了焦点", 10: "组件失去了焦点", 11: "组件尺寸被改变|新宽度：5|新高度：6",
-    12: "鼠标进入组件", 13: "鼠标离开组件", 14: "鼠标在组件上移动|3,4", 15: "滚轮向前滚了|120",
+    12: "鼠标进入组件", 13: "鼠标离开组件", 14: "鼠标在组件上移动|3,4", 15: "滚轮向前滚了|120", 16: "值被改变",
 }
 
 
@@ -74,15 +96,60 @@ def ticked(flags):
     return [row for row, flag in enumerate(flags) if flag == 1]
 
 
+def component_flags(component):
+    """The seventeen rows: the file's sixteen, then the value-changed row of a kind that has it."""
+    flags = list(component.get("events", [0] * 16))
+    changed = component.get("valueChanged") == 1 and component["kind"] in VALUE_CHANGED
+    return flags + [1 if changed else 0]
+
+
+def container_of(components, component):
+    """The live container the component lies in, as a number, or None for the window."""
+    parent = component.get("parent", 0)
+    number = components.index(component) + 1
+    if parent == number or not 1 <= parent <= len(components):
+        return None
+    container = components[parent - 1]
+    if is_deleted(container) or container["kind"] not in CONTAINERS:
+        return None
+    return parent
+
+
+def master_of(components, component):
+    """The container the program makes the widget in, or None for the window: a
+    chain of containers that never reaches the window is a ring, which no order
+    could create parent first."""
+    container = container_of(components, component)
+    at, depth = container, 0
+    while at is not None:
+        depth += 1
+        if depth > len(components) + 1:
+            return None
+        at = container_of(components, components[at - 1])
+    return container
+
+
+def client_origin(components, component):
+    """Where the component's own coordinates start on the window's client area."""
+    x = y = 0
+    at = master_of(components, component)
+    while at is not None:
+        container = components[at - 1]
+        x, y = x + container.get("left", 0), y + container.get("top", 0)
+        at = master_of(components, container)
+    return x, y
+
+
 def python_text(text):
     """What the generated literal reads back as: a CR LF pair becomes LF."""
     return text.replace("\r\n", "\n")
 
 
-def check_place(f, widget, expected, what):
+def check_place(f, widget, expected, what, in_container=False):
     info = widget.place_info()
     actual = tuple(int(info[key]) for key in ("x", "y", "width", "height"))
     f.equal(actual, expected, f"{what} place")
+    f.equal(info["bordermode"], "outside" if in_container else "inside", f"{what} bordermode")
 
 
 def check_handlers(f, app, name, flags):
@@ -96,7 +163,11 @@ def check_handlers(f, app, name, flags):
             out = io.StringIO()
             with contextlib.redirect_stdout(out):
                 method(FakeEvent())
-            f.equal(out.getvalue(), IMMEDIATE_OUTPUT[row] + "\n", f"{name}_{suffix} output")
+                if row == 16:  # a spin box's command passes nothing, a scale's the value
+                    method()
+                    method("5")
+            times = 3 if row == 16 else 1
+            f.equal(out.getvalue(), (IMMEDIATE_OUTPUT[row] + "\n") * times, f"{name}_{suffix} output")
         if row in (3, 6):
             thread_method = getattr(app, f"{name}_{suffix}_线程")
             out = io.StringIO()
@@ -105,10 +176,12 @@ def check_handlers(f, app, name, flags):
             f.equal(out.getvalue(), suffix + "\n", f"{name}_{suffix}_线程 output")
 
 
-def check_bindings(f, widget, flags, name, click_bound):
-    expected = {EVENTS[row][1] for row in ticked(flags) if row != 0}
+def check_bindings(f, widget, flags, name, click_bound, value_sequence=None):
+    expected = {EVENTS[row][1] for row in ticked(flags) if EVENTS[row][1]}
     if click_bound and 0 in ticked(flags):
         expected.add("<ButtonRelease-1>")
+    if value_sequence and 16 in ticked(flags):
+        expected.add(value_sequence)
     f.equal(set(widget.bind()), expected, f"{name} bound sequences")
 
 
@@ -117,16 +190,85 @@ def check_font(f, widget, component, name):
     f.equal((family, int(size)), (component.get("fontName", "微软雅黑"), component.get("fontSize", 9)), f"{name} font")
 
 
-def check_component(f, root, app, component, number, ordinal, radio_var):
+def check_scroll_bars(f, app, widget, name, bars, box, in_container):
+    """A list box or a text area with its bars over the bottom and right edges."""
+    x, y, w, h = box
+    horizontal, vertical = bars in ("横", "纵横"), bars in ("纵", "纵横")
+    check_place(f, widget, (x, y, w - 18 if vertical else w, h - 18 if horizontal else h), name, in_container)
+    for present, suffix, expected in ((horizontal, "横", (x, y + h - 18, w, 18)),
+                                       (vertical, "纵", (x + w - 18, y, 18, h))):
+        bar = getattr(app, f"{name}_滚动条_{suffix}", None)
+        f.expect((bar is not None) == present, f"{name}: scroll bar {suffix} presence")
+        if bar is not None:
+            f.equal(bar.winfo_class(), "Scrollbar", f"{name}_滚动条_{suffix} class")
+            f.expect(bar.master is widget.master, f"{name}_滚动条_{suffix} master")
+            check_place(f, bar, expected, f"{name}_滚动条_{suffix}", in_container)
+
+
+def check_later_kind(f, app, widget, component, record, name, caption, box, flags, in_container):
+    """The kinds after the first five: containers, item lists, ranges, canvases."""
+    kind = component["kind"]
+    disabled = record["disabled"] == "真" if "disabled" in record else False
+    state = "disabled" if disabled else "normal"
+    orient = "vertical" if record.get("orientation") == "纵" else "horizontal"
+    tk_class = {"框架": "Frame", "分组框": "Labelframe", "列表框": "Listbox", "组合框": "TCombobox",
+                "微调框": "Spinbox", "滑块": "Scale", "进度条": "TProgressbar", "画布": "Canvas"}[kind]
+    f.equal(widget.winfo_class(), tk_class, f"{name} class")
+    if kind == "框架":
+        relief = {"凹": "sunken", "凸": "raised", "槽": "groove", "脊": "ridge"}.get(record["relief"], "flat")
+        f.equal(str(widget.cget("relief")), relief, f"{name} relief")
+        f.equal(int(widget.cget("borderwidth")), 0 if relief == "flat" else 2, f"{name} border width")
+    elif kind == "分组框":
+        f.equal(widget.cget("text"), caption, f"{name} title")
+    elif kind == "列表框":
+        f.equal(widget.get(0, tk.END), tuple(python_text(item) for item in record["items"]), f"{name} items")
+        f.equal(str(widget.cget("selectmode")), "extended" if record["multiple"] == "真" else "browse",
+                f"{name} select mode")
+        f.equal(str(widget.cget("state")), state, f"{name} state")
+    elif kind == "组合框":
+        f.equal(getattr(app, f"{name}_内容").get(), caption, f"{name} content")
+        f.equal(widget.get(), caption, f"{name} shown content")
+        f.equal(tuple(widget.tk.splitlist(widget.cget("values"))), tuple(python_text(i) for i in record["items"]),
+                f"{name} items")
+        read_only = record["readonly"] == "真"
+        f.equal(str(widget.cget("state")), "disabled" if disabled else "readonly" if read_only else "normal",
+                f"{name} state")
+    elif kind == "微调框":
+        low, high = record["minimum"], max(record["minimum"], record["maximum"])
+        f.equal((float(widget.cget("from")), float(widget.cget("to")), float(widget.cget("increment"))),
+                (float(low), float(high), float(record["step"])), f"{name} range")
+        f.equal(str(widget.cget("state")), state, f"{name} state")
+    elif kind == "滑块":
+        f.equal(widget.cget("label"), caption, f"{name} title")
+        f.equal((float(widget.cget("from")), float(widget.cget("to"))),
+                (float(record["minimum"]), float(record["maximum"])), f"{name} range")
+        f.equal(str(widget.cget("orient")), orient, f"{name} orientation")
+        f.equal(str(widget.cget("state")).replace("active", "normal"), state, f"{name} state")
+    elif kind == "进度条":
+        f.equal((float(widget.cget("maximum")), float(widget.cget("value"))),
+                (float(record["maximum"]), float(record["value"])), f"{name} range")
+        f.equal(str(widget.cget("orient")), orient, f"{name} orientation")
+    elif kind == "画布":
+        f.equal(widget.cget("background"), record["background"], f"{name} background")
+    if kind in ("微调框", "滑块"):
+        f.equal(bool(widget.cget("command")), 16 in ticked(flags), f"{name} command option")
+    if kind == "列表框":
+        check_scroll_bars(f, app, widget, name, record["scrollBars"], box, in_container)
+    else:
+        check_place(f, widget, box, name, in_container)
+    check_bindings(f, widget, flags, name, click_bound=True, value_sequence=VALUE_CHANGED.get(kind))
+
+
+def check_component(f, root, app, components, component, names, radio_var):
     kind = component["kind"]
     record = dict(RECORD_DEFAULTS[kind])
     record.update({k: v for k, v in component.items() if k in RECORD_DEFAULTS[kind] or k in ("alignment", "checked")})
-    name = component.get("name", f"{kind}{ordinal}")
+    name = names[components.index(component)]
     caption = python_text(component.get("caption", TEMPLATES[kind][0]))
     x, y = component.get("left", 0), component.get("top", 0)
     w = component.get("width", TEMPLATES[kind][1])
     h = component.get("height", TEMPLATES[kind][2])
-    flags = component.get("events", [0] * 16)
+    flags = component_flags(component)
     disabled = component.get("disabled") == "真"
     widget = getattr(app, name, None)
     if is_deleted(component):
@@ -135,13 +277,16 @@ def check_component(f, root, app, component, number, ordinal, radio_var):
     if widget is None:
         f.expect(False, f"{name}: missing from the program")
         return
+    master = master_of(components, component)
+    in_container = master is not None
+    f.expect(widget.master is (getattr(app, names[master - 1], None) if in_container else root), f"{name} master")
 
     if kind == "标签":
         f.equal(widget.winfo_class(), "Label", f"{name} class")
         f.equal(getattr(app, f"{name}_标题").get(), caption, f"{name} caption")
         anchor = {"居中": "center", "右对齐": "e"}.get(component.get("alignment"), "w")
         f.equal(str(widget.cget("anchor")), anchor, f"{name} anchor")
-        check_place(f, widget, (x, y, w, h), name)
+        check_place(f, widget, (x, y, w, h), name, in_container)
         check_bindings(f, widget, flags, name, click_bound=True)
     elif kind == "编辑框":
         bars = component.get("scrollBars", "无")
@@ -151,15 +296,7 @@ def check_component(f, root, app, component, number, ordinal, radio_var):
             f.equal(widget.winfo_class(), "Text", f"{name} class")
             f.equal(widget.get("1.0", "end-1c"), caption, f"{name} content")
             f.equal(str(widget.cget("state")), "disabled" if disabled or read_only else "normal", f"{name} state")
-            horizontal, vertical = bars in ("横", "纵横"), bars in ("纵", "纵横")
-            check_place(f, widget, (x, y, w - 18 if vertical else w, h - 18 if horizontal else h), name)
-            for present, suffix, expected in ((horizontal, "横", (x, y + h - 18, w, 18)),
-                                               (vertical, "纵", (x + w - 18, y, 18, h))):
-                bar = getattr(app, f"{name}_滚动条_{suffix}", None)
-                f.expect((bar is not None) == present, f"{name}: scroll bar {suffix} presence")
-                if bar is not None:
-                    f.equal(bar.winfo_class(), "Scrollbar", f"{name}_滚动条_{suffix} class")
-                    check_place(f, bar, expected, f"{name}_滚动条_{suffix}")
+            check_scroll_bars(f, app, widget, name, bars, (x, y, w, h), in_container)
         else:
             f.equal(widget.winfo_class(), "Entry", f"{name} class")
             f.equal(getattr(app, f"{name}_内容").get(), caption, f"{name} content")
@@ -169,9 +306,9 @@ def check_component(f, root, app, component, number, ordinal, radio_var):
             f.equal(widget.cget("show"), "*" if component.get("inputMode") == "密码输入" else "", f"{name} show")
             justify = {"居中": "center", "右对齐": "right"}.get(component.get("alignment"), "left")
             f.equal(str(widget.cget("justify")), justify, f"{name} justify")
-            check_place(f, widget, (x, y, w, h), name)
+            check_place(f, widget, (x, y, w, h), name, in_container)
         check_bindings(f, widget, flags, name, click_bound=True)
-    else:
+    elif kind in ("按钮", "单选框", "复选框"):
         tk_class = {"按钮": "Button", "单选框": "Radiobutton", "复选框": "Checkbutton"}[kind]
         f.equal(widget.winfo_class(), tk_class, f"{name} class")
         f.equal(getattr(app, f"{name}_标题").get(), caption, f"{name} caption")
@@ -180,7 +317,7 @@ def check_component(f, root, app, component, number, ordinal, radio_var):
         f.equal(state, "disabled" if disabled else "normal", f"{name} state")
         f.equal(bool(widget.cget("command")), 0 in ticked(flags), f"{name} command option")
         shift = 0 if kind == "按钮" else 13
-        check_place(f, widget, (x - shift, y, w, h), name)
+        check_place(f, widget, (x - shift, y, w, h), name, in_container)
         check_bindings(f, widget, flags, name, click_bound=False)
         checked = component.get("checked") == "真"
         if kind == "复选框":
@@ -189,8 +326,18 @@ def check_component(f, root, app, component, number, ordinal, radio_var):
             f.equal(widget.cget("value"), name, f"{name} value")
             if checked:
                 f.equal(root.globalgetvar(str(radio_var)), name, f"{name} selected")
-    check_font(f, widget, component, name)
+    else:
+        check_later_kind(f, app, widget, component, record, name, caption, (x, y, w, h), flags, in_container)
+    if kind not in NO_FONT:
+        check_font(f, widget, component, name)
     check_handlers(f, app, name, flags)
+
+    # Where the widget lies on the window's client area, to the pixel: its
+    # bounds moved by every container it lies in.
+    shift = 13 if kind in ("单选框", "复选框") else 0
+    origin = client_origin(components, component)
+    f.equal((widget.winfo_rootx() - root.winfo_rootx(), widget.winfo_rooty() - root.winfo_rooty()),
+            (origin[0] + x - shift, origin[1] + y), f"{name} position on the client area")
 
 
 # No NUL: Tcl cuts strings at it, whatever Python held.
@@ -211,7 +358,8 @@ def random_design(rng):
               "left": rng.randint(-2**31, 2**31 - 1), "top": rng.randint(-50, 900),
               "resizable": rng.choice(["真", "假", "x"]), "events": flags()}
     components = []
-    for index in range(rng.randint(0, 14)):
+    component_count = rng.randint(0, 14)
+    for index in range(component_count):
         component = {"kind": rng.choice(list(TEMPLATES)), "caption": random_text(rng), "events": flags(),
                      "left": rng.randint(-20, 400), "top": rng.randint(-20, 300),
                      "width": rng.randint(1, 200), "height": rng.randint(1, 120),
@@ -227,7 +375,23 @@ def random_design(rng):
             component["visible"] = rng.random() > 0.15
         if rng.random() < 0.3:
             component["name"] = f"自定_{index}"
+        # Later kinds' fields, with words outside the vocabulary now and then;
+        # any kind may lie in any component, a later one, itself or a ring.
+        component.update({"items": [random_text(rng) for _ in range(rng.randint(0, 4))],
+                          "minimum": rng.randint(-50, 50), "maximum": rng.randint(-50, 150),
+                          "step": rng.randint(0, 5), "value": rng.randint(-10, 120),
+                          "orientation": rng.choice(["横", "纵", "斜"]),
+                          "relief": rng.choice(["平", "凹", "凸", "槽", "脊", "?"]),
+                          "readonly": rng.choice(["真", "假"]), "multiple": rng.choice(["真", "假", "x"]),
+                          "background": rng.choice(["white", "#12ab3C", "red", "LightSteelBlue"]),
+                          "valueChanged": rng.choice([0, 1, 1, 2])})
         components.append(component)
+    containers = [number for number, c in enumerate(components, start=1) if c["kind"] in CONTAINERS]
+    for component in components:
+        if rng.random() < 0.2:
+            component["parent"] = rng.randint(0, component_count)
+        elif containers and rng.random() < 0.7:
+            component["parent"] = rng.choice(containers)
     # At most one radio button selected: the sheet keeps a single one checked.
     radios = [c for c in components if c["kind"] == "单选框"]
     for radio in radios[1:]:
@@ -267,13 +431,18 @@ def check_design(generator, path, design=None):
         check_handlers(f, app, window_name, window_flags)
         f.expect(callable(getattr(app, "信息框", None)), "message-box method")
 
-        ordinals = {}
-        radio_var = getattr(app, "单选框选中变量", None)
-        has_radio = any(c["kind"] == "单选框" and not is_deleted(c) for c in design.get("components", []))
-        f.expect((radio_var is not None) == has_radio, "radio group variable presence")
-        for number, component in enumerate(design.get("components", []), start=1):
+        ordinals, names = {}, []
+        components = design.get("components", [])
+        for component in components:
             ordinals[component["kind"]] = ordinals.get(component["kind"], 0) + 1
-            check_component(f, root, app, component, number, ordinals[component["kind"]], radio_var)
+            names.append(component.get("name", f"{component['kind']}{ordinals[component['kind']]}"))
+        radio_var = getattr(app, "单选框选中变量", None)
+        has_radio = any(c["kind"] == "单选框" and not is_deleted(c) for c in components)
+        f.expect((radio_var is not None) == has_radio, "radio group variable presence")
+        uses_ttk = any(c["kind"] in ("组合框", "进度条") and not is_deleted(c) for c in components)
+        f.expect(("ttk" in namespace) == uses_ttk, "ttk imported exactly when a combo box or progress bar is shown")
+        for component in components:
+            check_component(f, root, app, components, component, names, radio_var)
     finally:
         root.destroy()
     return f.messages
