@@ -6,6 +6,7 @@
 // a key. Input goes through the host's hit test and the one input path, as in
 // the tool.
 
+#include "document/component_tree.h"
 #include "properties/status_texts.h"
 #include "host/memory_host.h"
 #include "surface/design_surface.h"
@@ -38,7 +39,7 @@ struct MemoryWorkbench {
     // A point inside a component's control, from its top-left corner.
     Point screenOf(std::int32_t number, Point offset) const
     {
-        const Rect r = document.component(number)->bounds;
+        const Rect r = absoluteBounds(document, *document.component(number));
         return screen({r.left + offset.x, r.top + offset.y});
     }
 
