@@ -237,14 +237,16 @@ public:
         case FieldType::Text:
         case FieldType::Choice: return store(std::move(value));
         case FieldType::Kind: {
-            FileFault unknown{.kind = FaultKind::UnknownKind, .path = fieldPath(), .quoted = quotedExcerpt(value)};
+            const auto unknown = [&] {
+                return FileFault{.kind = FaultKind::UnknownKind, .path = fieldPath(), .quoted = quotedExcerpt(value)};
+            };
             const std::optional<ComponentKind> kind = kindFromWord(value);
             if (!kind) {
-                unknown.number = format_.value_or(0);
-                fault_ = std::move(unknown);
+                fault_ = unknown();
+                fault_->number = format_.value_or(0);
                 return false;
             }
-            if (!inFormat(firstFormatOf(*kind), std::move(unknown)))
+            if (!inFormat(firstFormatOf(*kind), unknown))
                 return false;
             return store(*kind);
         }
@@ -468,8 +470,9 @@ private:
                     if (partner && (object.seen & (std::uint64_t{1} << j)))
                         return fail(FaultKind::NotTogether, objectPath() + "." + key, quotedExcerpt(fields[j].key));
                 }
-            if (!inFormat(fields[i].since,
-                          FileFault{.kind = FaultKind::UnknownField, .path = objectPath(), .quoted = quotedExcerpt(key)}))
+            if (!inFormat(fields[i].since, [&] {
+                    return FileFault{.kind = FaultKind::UnknownField, .path = objectPath(), .quoted = quotedExcerpt(key)};
+                }))
                 return false;
             object.seen |= std::uint64_t{1} << i;
             pendingKey_ = fields[i].key;
@@ -512,24 +515,24 @@ private:
         return true;
     }
 
-    // Whether a key or kind first in the format may stand in this file. Its
-    // fault is told at once when the file's format is known already, else
-    // kept for the end of the file, where a file without one is format 1.
-    bool inFormat(std::int32_t since, FileFault fault)
+    // Whether a key or kind first in the format `since` may stand in this
+    // file. Its fault, made only when it may be told, is told at once when
+    // the file's format is known already, else kept for the end of the file,
+    // where a file without one is format 1.
+    template <typename MakeFault>
+    bool inFormat(std::int32_t since, const MakeFault& makeFault)
     {
-        if (since <= 1)
+        if (since <= 1 || (format_ && *format_ >= since))
             return true;
         if (format_) {
-            if (*format_ >= since)
-                return true;
-            fault.number = *format_;
-            fault_ = std::move(fault);
+            fault_ = makeFault();
+            fault_->number = *format_;
             return false;
         }
-        if (!olderFormatFault_) {
-            olderFormatFault_ = std::move(fault);
-            olderFormatNeeds_ = since;
-        }
+        // A later one that needs no newer format than an earlier one is
+        // refused only with it.
+        if (laterThanFormat_.empty() || laterThanFormat_.back().first < since)
+            laterThanFormat_.emplace_back(since, makeFault());
         return true;
     }
 
@@ -552,11 +555,13 @@ private:
     // make, whatever order the containers came in.
     bool wholeFileFits()
     {
-        if (olderFormatFault_ && format_.value_or(1) < olderFormatNeeds_) {
-            fault_ = std::move(olderFormatFault_);
-            fault_->number = format_.value_or(1);
-            return false;
-        }
+        const std::int32_t format = format_.value_or(1);
+        for (auto& [since, fault] : laterThanFormat_)
+            if (format < since) {
+                fault_ = std::move(fault);
+                fault_->number = format;
+                return false;
+            }
         fault_ = parentFault(document_);
         return !fault_;
     }
@@ -564,11 +569,10 @@ private:
     DesignDocument& document_;
     const JsonInput& input_;
     std::optional<FileFault> fault_;
-    // The file's format once read, and the first key or kind of a later one
-    // met before it.
+    // The file's format once read; before it, each key or kind met that
+    // needs a later format than any met before it, with that format.
     std::optional<std::int32_t> format_;
-    std::optional<FileFault> olderFormatFault_;
-    std::int32_t olderFormatNeeds_ = 1;
+    std::vector<std::pair<std::int32_t, FileFault>> laterThanFormat_;
 
     Place place_ = Place::BeforeRoot;
     // The key whose value comes next: at the root, or in an object.
