@@ -35,7 +35,8 @@ constexpr std::size_t valueIndex(FieldType type)
     case FieldType::Name:
     case FieldType::Text:
     case FieldType::Choice: return 0;
-    case FieldType::Integer: return 1;
+    case FieldType::Integer:
+    case FieldType::Flag: return 1;
     case FieldType::Boolean: return 2;
     case FieldType::Events: return 3;
     case FieldType::Texts: return 4;
@@ -80,6 +81,13 @@ constexpr WindowField outerSideRow(std::string_view key)
             }};
 }
 
+// A row of a key format 2 brought.
+constexpr ComponentField later(ComponentField field)
+{
+    field.since = 2;
+    return field;
+}
+
 constexpr WindowField windowTable[] = {
     row<FieldType::Name, &WindowRecord::name>("name"),
     row<FieldType::Text, &WindowRecord::caption>("caption"),
@@ -109,6 +117,8 @@ constexpr ComponentField componentTable[] = {
              record.deleted = !*shown;
      },
      nullptr, "deleted"},
+    // Before the bounds, which are measured in the parent's pixels.
+    later(row<FieldType::Integer, &ComponentRecord::parent>("parent")),
     row<FieldType::Text, &ComponentRecord::caption>("caption"),
     row<FieldType::Integer, &ComponentRecord::bounds, &Rect::left>("left"),
     row<FieldType::Integer, &ComponentRecord::bounds, &Rect::top>("top"),
@@ -122,6 +132,16 @@ constexpr ComponentField componentTable[] = {
     row<FieldType::Choice, &ComponentRecord::scrollBars>("scrollBars"),
     row<FieldType::Choice, &ComponentRecord::disabled>("disabled"),
     row<FieldType::Choice, &ComponentRecord::checked>("checked"),
+    later(row<FieldType::Choice, &ComponentRecord::readonly>("readonly")),
+    later(row<FieldType::Choice, &ComponentRecord::multiple>("multiple")),
+    later(row<FieldType::Choice, &ComponentRecord::orientation>("orientation")),
+    later(row<FieldType::Choice, &ComponentRecord::relief>("relief")),
+    later(row<FieldType::Texts, &ComponentRecord::items>("items")),
+    later(row<FieldType::Integer, &ComponentRecord::minimum>("minimum")),
+    later(row<FieldType::Integer, &ComponentRecord::maximum>("maximum")),
+    later(row<FieldType::Integer, &ComponentRecord::step>("step")),
+    later(row<FieldType::Integer, &ComponentRecord::value>("value")),
+    later(row<FieldType::Text, &ComponentRecord::background>("background")),
     // The file's sixteen rows every entry has; the value-changed row is a
     // field of its own, whichever comes first.
     {"events", FieldType::Events,
@@ -133,25 +153,14 @@ constexpr ComponentField componentTable[] = {
          }
      },
      [](const ComponentRecord& record) -> FieldView { return record.events; }},
-    row<FieldType::Integer, &ComponentRecord::parent>("parent"),
-    row<FieldType::Texts, &ComponentRecord::items>("items"),
-    row<FieldType::Integer, &ComponentRecord::minimum>("minimum"),
-    row<FieldType::Integer, &ComponentRecord::maximum>("maximum"),
-    row<FieldType::Integer, &ComponentRecord::step>("step"),
-    row<FieldType::Integer, &ComponentRecord::value>("value"),
-    row<FieldType::Choice, &ComponentRecord::orientation>("orientation"),
-    row<FieldType::Choice, &ComponentRecord::relief>("relief"),
-    row<FieldType::Choice, &ComponentRecord::readonly>("readonly"),
-    row<FieldType::Choice, &ComponentRecord::multiple>("multiple"),
-    row<FieldType::Text, &ComponentRecord::background>("background"),
-    {"valueChanged", FieldType::Integer,
-     [](ComponentRecord& record, FieldValue&& value) {
-         if (const std::int32_t* ticked = std::get_if<std::int32_t>(&value))
-             record.events.set(valueChangedRow, *ticked == 1);
-     },
-     [](const ComponentRecord& record) -> FieldView {
-         return std::int64_t{record.events.ticked(valueChangedRow) ? 1 : 0};
-     }},
+    later({"valueChanged", FieldType::Flag,
+           [](ComponentRecord& record, FieldValue&& value) {
+               if (const std::int32_t* ticked = std::get_if<std::int32_t>(&value))
+                   record.events.set(valueChangedRow, *ticked == 1);
+           },
+           [](const ComponentRecord& record) -> FieldView {
+               return std::int64_t{record.events.ticked(valueChangedRow) ? 1 : 0};
+           }}),
 };
 
 // The reader keeps the keys met in an object as bits.

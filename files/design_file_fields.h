@@ -23,13 +23,14 @@ enum class FieldType {
     Choice,   // a string the record keeps as a ChoiceText, kept exactly too
     Kind,     // one of the kind words; a component must have it
     Integer,  // a signed 32-bit integer, without fraction or exponent
+    Flag,     // the integer 0 or 1
     Boolean,  // true or false
     Events,   // exactly 16 integers, a row of the event list each; 1 ticks it
-    Texts,    // an array of strings
+    Texts,    // an array of strings, each without a control character or line break
 };
 
 // A value as the reader found it, of the row's type: a string for Name, Text
-// and Choice, and so on.
+// and Choice, an integer for Integer and Flag, and so on.
 using FieldValue = std::variant<std::string, std::int32_t, bool, EventFlags, std::vector<std::string>, ComponentKind>;
 
 // A value of a record as the writer writes it: a string, an integer, true or
@@ -47,6 +48,8 @@ struct FileField {
     FieldView (*get)(const Record&) = nullptr;
     // For such a key, the key it stands for: a file may hold one of them.
     std::string_view olderSpellingOf = {};
+    // The first format that has the key; an older file's is unknown there.
+    std::int32_t since = 1;
 };
 
 using WindowField = FileField<WindowRecord>;

@@ -3,11 +3,15 @@
 #include "files/design_file_format.h"
 #include "files/json_input.h"
 #include "files/message_text.h"
+#include "document/component_kind.h"
 #include "document/names.h"
+#include "document/tk_colours.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
@@ -41,6 +45,7 @@ Expected expectedOf(FieldType type)
     case FieldType::Choice:
     case FieldType::Kind: return Expected::Text;
     case FieldType::Integer: return Expected::Integer;
+    case FieldType::Flag: return Expected::Flag;
     case FieldType::Boolean: return Expected::Boolean;
     case FieldType::Events: return Expected::EventFlags;
     case FieldType::Texts: return Expected::Texts;
@@ -110,6 +115,65 @@ struct OpenObject {
     }
 };
 
+std::string parentPath(std::size_t index)
+{
+    return "components[" + std::to_string(index) + "].parent";
+}
+
+// The first parent of the design that is no container of it, or a deleted
+// one of a live component, or part of a ring. Numbers are array positions
+// from 1, as the document gives them.
+std::optional<FileFault> parentFault(const DesignDocument& document)
+{
+    const std::deque<ComponentRecord>& components = document.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const ComponentRecord& record = components[i];
+        if (record.parent == 0)
+            continue;
+        const ComponentRecord* parent = document.component(record.parent);
+        FileFault fault{.path = parentPath(i), .number = record.parent};
+        if (!parent)
+            fault.kind = FaultKind::NoSuchParent;
+        else if (parent == &record)
+            fault.kind = FaultKind::OwnParent;
+        else if (!isContainerKind(parent->kind))
+            fault.kind = FaultKind::ParentNotContainer;
+        else if (parent->deleted && !record.deleted)
+            fault.kind = FaultKind::DeletedParent;
+        else
+            continue;
+        return fault;
+    }
+    // Every parent is now another container. Each chain of parents is
+    // followed once: a chain that comes back to itself is a ring, named by
+    // its first component in the file.
+    enum class Mark : std::uint8_t { Unseen, OnChain, Done };
+    std::vector<Mark> marks(components.size(), Mark::Unseen);
+    std::vector<std::size_t> chain;
+    for (std::size_t start = 0; start < components.size(); ++start) {
+        chain.clear();
+        std::size_t at = start;
+        while (marks[at] == Mark::Unseen) {
+            marks[at] = Mark::OnChain;
+            chain.push_back(at);
+            const std::int32_t parent = components[at].parent;
+            if (parent == 0)
+                break;
+            at = static_cast<std::size_t>(parent - 1);
+        }
+        if (marks[at] == Mark::OnChain && components[at].parent != 0) {
+            // The ring is the chain from where it came back.
+            std::size_t first = at;
+            for (std::size_t k = chain.size(); k-- > 0 && chain[k] != at;)
+                first = std::min(first, chain[k]);
+            return FileFault{.kind = FaultKind::ParentRing, .path = parentPath(first)};
+        }
+        for (const std::size_t done : chain)
+            marks[done] = Mark::Done;
+    }
+    return std::nullopt;
+}
+
 // Follows the SAX events of nlohmann's parser through the format. Every
 // handler returns false to stop the parser at the first fault, which is
 // then in fault().
@@ -155,6 +219,9 @@ public:
     bool string(Json::string_t& value)
     {
         if (place_ == Place::Texts) {
+            // Each text is a line of its own, an item of a list.
+            if (hasControlCharacter(value))
+                return fail(FaultKind::ControlCharacter, elementPath(static_cast<int>(texts_.size())));
             texts_.push_back(std::move(value));
             return true;
         }
@@ -169,11 +236,22 @@ public:
             return store(std::move(value));
         case FieldType::Text:
         case FieldType::Choice: return store(std::move(value));
-        case FieldType::Kind:
-            if (const std::optional<ComponentKind> kind = kindFromWord(value))
-                return store(*kind);
-            return fail(FaultKind::UnknownKind, fieldPath(), quotedExcerpt(value));
+        case FieldType::Kind: {
+            const auto unknown = [&] {
+                return FileFault{.kind = FaultKind::UnknownKind, .path = fieldPath(), .quoted = quotedExcerpt(value)};
+            };
+            const std::optional<ComponentKind> kind = kindFromWord(value);
+            if (!kind) {
+                fault_ = unknown();
+                fault_->number = format_.value_or(0);
+                return false;
+            }
+            if (!inFormat(firstFormatOf(*kind), unknown))
+                return false;
+            return store(*kind);
+        }
         case FieldType::Integer:
+        case FieldType::Flag:
         case FieldType::Boolean:
         case FieldType::Events:
         case FieldType::Texts: break;
@@ -220,7 +298,7 @@ public:
             return true;
         }
         case Place::Component: return addComponent();
-        default: place_ = Place::AfterRoot; return true;
+        default: place_ = Place::AfterRoot; return wholeFileFits();
         }
     }
 
@@ -344,7 +422,13 @@ private:
             if (!value)
                 return fail(FaultKind::NotAnInteger, "format", quotedExcerpt(text));
             fault_ = formatFault(*value);
+            format_ = *value;
             return !fault_;
+        }
+        if (inFields() && pendingType_ == FieldType::Flag) {
+            if (value == 0 || value == 1)
+                return store(*value);
+            return fail(FaultKind::NotAFlag, fieldPath(), quotedExcerpt(value ? std::to_string(*value) : text));
         }
         if (!inFields() || pendingType_ != FieldType::Integer)
             return wrongValue();
@@ -386,6 +470,10 @@ private:
                     if (partner && (object.seen & (std::uint64_t{1} << j)))
                         return fail(FaultKind::NotTogether, objectPath() + "." + key, quotedExcerpt(fields[j].key));
                 }
+            if (!inFormat(fields[i].since, [&] {
+                    return FileFault{.kind = FaultKind::UnknownField, .path = objectPath(), .quoted = quotedExcerpt(key)};
+                }))
+                return false;
             object.seen |= std::uint64_t{1} << i;
             pendingKey_ = fields[i].key;
             pendingType_ = fields[i].type;
@@ -419,15 +507,72 @@ private:
                         objectPath() + "." + std::string(kindField_ ? kindField_->key : "kind"));
         ComponentRecord record = document_.freshComponent(*kind);
         component_.putInto(record);
+        if (!kindFits(record))
+            return false;
         document_.addComponent(std::move(record));
         ++componentIndex_;
         place_ = Place::ComponentList;
         return true;
     }
 
+    // Whether a key or kind first in the format `since` may stand in this
+    // file. Its fault, made only when it may be told, is told at once when
+    // the file's format is known already, else kept for the end of the file,
+    // where a file without one is format 1.
+    template <typename MakeFault>
+    bool inFormat(std::int32_t since, const MakeFault& makeFault)
+    {
+        if (since <= 1 || (format_ && *format_ >= since))
+            return true;
+        if (format_) {
+            fault_ = makeFault();
+            fault_->number = *format_;
+            return false;
+        }
+        // A later one that needs no newer format than an earlier one is
+        // refused only with it.
+        if (laterThanFormat_.empty() || laterThanFormat_.back().first < since)
+            laterThanFormat_.emplace_back(since, makeFault());
+        return true;
+    }
+
+    // What only some kinds must hold, checked once all their fields are read.
+    bool kindFits(const ComponentRecord& record)
+    {
+        // Tk refuses a spin box whose range runs backwards; a scale's may.
+        if (record.kind == ComponentKind::SpinBox && record.minimum > record.maximum) {
+            fault_ = FileFault{.kind = FaultKind::MinimumAboveMaximum, .path = objectPath() + ".minimum",
+                               .number = record.maximum};
+            return false;
+        }
+        // The program hands a canvas's colour to Tk; other kinds have none.
+        if (record.kind == ComponentKind::Canvas && !tkColour(record.background))
+            return fail(FaultKind::NotAColour, objectPath() + ".background", quotedExcerpt(record.background));
+        return true;
+    }
+
+    // What holds only of the whole file: its format, and the tree the parents
+    // make, whatever order the containers came in.
+    bool wholeFileFits()
+    {
+        const std::int32_t format = format_.value_or(1);
+        for (auto& [since, fault] : laterThanFormat_)
+            if (format < since) {
+                fault_ = std::move(fault);
+                fault_->number = format;
+                return false;
+            }
+        fault_ = parentFault(document_);
+        return !fault_;
+    }
+
     DesignDocument& document_;
     const JsonInput& input_;
     std::optional<FileFault> fault_;
+    // The file's format once read; before it, each key or kind met that
+    // needs a later format than any met before it, with that format.
+    std::optional<std::int32_t> format_;
+    std::vector<std::pair<std::int32_t, FileFault>> laterThanFormat_;
 
     Place place_ = Place::BeforeRoot;
     // The key whose value comes next: at the root, or in an object.

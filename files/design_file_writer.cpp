@@ -1,10 +1,13 @@
 #include "files/design_file_writer.h"
 
 #include "files/design_file_format.h"
+#include "document/component_tree.h"
 #include "document/utf8.h"
 
 #include <string_view>
+#include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -153,9 +156,29 @@ std::string designFileText(const WindowRecord& window, const std::deque<Componen
 
 std::string designFileText(const DesignDocument& document, std::span<const std::int32_t> numbers)
 {
+    // The number each written component has in the text: its place there.
+    std::unordered_map<std::int32_t, std::int32_t> placeOf;
+    std::vector<const ComponentRecord*> written;
+    for (const std::int32_t number : numbers)
+        if (const ComponentRecord* record = document.component(number); record && !record->deleted) {
+            written.push_back(record);
+            placeOf.emplace(number, static_cast<std::int32_t>(written.size()));
+        }
     return fileText(document.window(), designFileFields(), [&](const auto& write) {
-        for (const std::int32_t number : numbers)
-            if (const ComponentRecord* record = document.component(number); record && !record->deleted)
+        for (const ComponentRecord* record : written) {
+            if (record->parent == 0) {
                 write(*record);
+                continue;
+            }
+            ComponentRecord copied = *record;
+            if (const auto place = placeOf.find(record->parent); place != placeOf.end()) {
+                copied.parent = place->second;
+            } else {
+                // Its container stays behind: it lies on the window where it showed.
+                copied.parent = 0;
+                copied.bounds = absoluteBounds(document, *record);
+            }
+            write(copied);
+        }
     });
 }

@@ -26,6 +26,8 @@ std::string designFileText(const WindowRecord& window, const std::deque<Componen
 // The window and the components of the given numbers alone, in that order:
 // what a copy puts on the clipboard. An ordinary design file, so that a
 // paste reads it as it reads any design file (the components then carry
-// the numbers of the scratch document it is read into). A number the
-// design has no component of, or a deleted one's, is passed over.
+// the numbers of the scratch document it is read into, and so do their
+// parents). A container copied with its contents keeps them; a component
+// whose container is not copied lies on the window, where it showed. A
+// number the design has no component of, or a deleted one's, is passed over.
 std::string designFileText(const DesignDocument& document, std::span<const std::int32_t> numbers);

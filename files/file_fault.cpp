@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,7 @@ std::string_view expectation(Expected expected)
     case Expected::Array: return "expected an array";
     case Expected::Text: return "expected a string";
     case Expected::Integer: return "expected a 32-bit integer";
+    case Expected::Flag: return "expected 0 or 1";
     case Expected::Boolean: return "expected true or false";
     case Expected::EventFlags: return "expected an array of 16 integers";
     case Expected::Texts: return "expected an array of strings";
@@ -56,6 +58,7 @@ std::string_view expectationInChinese(Expected expected)
     case Expected::Array: return "应为数组";
     case Expected::Text: return "应为字符串";
     case Expected::Integer: return "应为 32 位整数";
+    case Expected::Flag: return "应为 0 或 1";
     case Expected::Boolean: return "应为 true 或 false";
     case Expected::EventFlags: return "应为由 16 个整数组成的数组";
     case Expected::Texts: return "应为由字符串组成的数组";
@@ -68,14 +71,35 @@ std::string inChineseAt(const FileFault& fault, std::string_view problem)
     return (fault.path.empty() ? std::string("文件") : fault.path) + "：" + std::string(problem);
 }
 
-// 标签、编辑框、按钮、单选框或复选框
-std::string kindWordsInChinese()
+// 标签、编辑框、按钮、单选框或复选框: the kinds of the format (0: this
+// tool's), or the containers among them.
+std::string kindWordsInChinese(std::int64_t format, bool containersOnly = false)
 {
+    std::vector<std::string_view> kinds;
+    for (const ComponentKind kind : allComponentKinds)
+        if ((format <= 0 || firstFormatOf(kind) <= format) && (!containersOnly || isContainerKind(kind)))
+            kinds.push_back(kindWord(kind));
     std::string words;
-    for (std::size_t i = 0; i < allComponentKinds.size(); ++i) {
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
         if (i > 0)
-            words += i + 1 == allComponentKinds.size() ? "或" : "、";
-        words += kindWord(allComponentKinds[i]);
+            words += i + 1 == kinds.size() ? "或" : "、";
+        words += kinds[i];
+    }
+    return words;
+}
+
+// 框架 or 分组框
+std::string containerWordsInEnglish()
+{
+    std::vector<std::string_view> kinds;
+    for (const ComponentKind kind : allComponentKinds)
+        if (isContainerKind(kind))
+            kinds.push_back(kindWord(kind));
+    std::string words;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i > 0)
+            words += i + 1 == kinds.size() ? (kinds.size() > 2 ? ", or " : " or ") : ", ";
+        words += kinds[i];
     }
     return words;
 }
@@ -193,11 +217,29 @@ std::string englishLine(const FileFault& fault)
     case FaultKind::MissingField: return inEnglishAt(fault, "missing");
     case FaultKind::UnknownKind: return inEnglishAt(fault, "unknown kind " + fault.quoted);
     case FaultKind::ControlCharacter: return inEnglishAt(fault, "holds a control character or line break");
+    case FaultKind::NotAFlag:
+        return inEnglishAt(fault, std::string(expectation(Expected::Flag)) + ", got " + fault.quoted);
+    case FaultKind::NotAColour:
+        return inEnglishAt(fault, "not a Tk colour " + fault.quoted + " (a colour name or #RRGGBB)");
+    case FaultKind::MinimumAboveMaximum:
+        return inEnglishAt(fault, "above the maximum (" + std::to_string(fault.number) + ")");
     case FaultKind::NewerFormat:
         return inEnglishAt(fault, std::to_string(fault.number) + " is newer than this tool reads (" +
                                       std::to_string(designFileFormat) + ")");
     case FaultKind::NotAFormat:
         return inEnglishAt(fault, std::to_string(fault.number) + " is not a format number (1 and up)");
+    case FaultKind::NoSuchParent:
+        return inEnglishAt(fault, std::to_string(fault.number) +
+                                      " is no component's number (0 is the window, 1 the first component)");
+    case FaultKind::OwnParent: return inEnglishAt(fault, "the component's own number");
+    case FaultKind::ParentNotContainer:
+        return inEnglishAt(fault, "component " + std::to_string(fault.number) + " is not a container (" +
+                                      containerWordsInEnglish() + ")");
+    case FaultKind::ParentRing:
+        return inEnglishAt(fault, "a ring of containers, each inside the next");
+    case FaultKind::DeletedParent:
+        return inEnglishAt(fault, "container " + std::to_string(fault.number) +
+                                      " is deleted, and this component is not");
     case FaultKind::NotRecoveryCopy: return "not a recovery copy (no \"quillform-recovery 1\" line)";
     case FaultKind::NoFileLine: return "recovery copy: no \"file:\" line";
     case FaultKind::BadFileLine: return "recovery copy: bad \"file:\" line";
@@ -236,13 +278,30 @@ std::string chineseLine(const FileFault& fault)
     case FaultKind::NotTogether: return inChineseAt(fault, "不能与 " + fault.quoted + " 同时出现");
     case FaultKind::MissingField: return inChineseAt(fault, "缺少这个字段");
     case FaultKind::UnknownKind:
-        return inChineseAt(fault, "未知的组件种类 " + fault.quoted + "（应为" + kindWordsInChinese() + "）");
+        return inChineseAt(fault, "未知的组件种类 " + fault.quoted + "（应为" + kindWordsInChinese(fault.number) + "）");
     case FaultKind::ControlCharacter: return inChineseAt(fault, "含有控制字符或换行符");
+    case FaultKind::NotAFlag:
+        return inChineseAt(fault, std::string(expectationInChinese(Expected::Flag)) + "，实际为 " + fault.quoted);
+    case FaultKind::NotAColour:
+        return inChineseAt(fault, fault.quoted + " 不是 Tk 的颜色（应为颜色名称或 #RRGGBB）");
+    case FaultKind::MinimumAboveMaximum:
+        return inChineseAt(fault, "最小值大于最大值 (" + std::to_string(fault.number) + ")");
     case FaultKind::NewerFormat:
         return inChineseAt(fault, "格式 " + std::to_string(fault.number) + " 太新，本工具最高只能读取格式 " +
                                       std::to_string(designFileFormat));
     case FaultKind::NotAFormat:
         return inChineseAt(fault, std::to_string(fault.number) + " 不是有效的格式编号（应为 1 或更大）");
+    case FaultKind::NoSuchParent:
+        return inChineseAt(fault, "没有编号为 " + std::to_string(fault.number) +
+                                      " 的组件（0 是窗口，1 是第一个组件）");
+    case FaultKind::OwnParent: return inChineseAt(fault, "是这个组件自己的编号");
+    case FaultKind::ParentNotContainer:
+        return inChineseAt(fault, std::to_string(fault.number) + " 号组件不是容器（应为" +
+                                      kindWordsInChinese(0, true) + "）");
+    case FaultKind::ParentRing:
+        return inChineseAt(fault, "容器互相包含，形成了环");
+    case FaultKind::DeletedParent:
+        return inChineseAt(fault, "容器 " + std::to_string(fault.number) + " 已删除，而这个组件没有删除");
     case FaultKind::NotRecoveryCopy: return "不是恢复副本（没有 \"quillform-recovery 1\" 这一行）";
     case FaultKind::NoFileLine: return "恢复副本缺少 \"file:\" 这一行";
     case FaultKind::BadFileLine: return "恢复副本的 \"file:\" 行格式不对";

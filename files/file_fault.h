@@ -15,6 +15,7 @@ enum class Expected {
     Array,       // the components
     Text,        // a string
     Integer,     // a signed 32-bit integer
+    Flag,        // the integer 0 or 1
     Boolean,     // true or false
     EventFlags,  // an array of exactly 16 integers
     Texts,       // an array of strings
@@ -43,10 +44,19 @@ enum class FaultKind {
     DuplicateField,    // quoted: the key
     NotTogether,       // quoted: the key met before that this one may not stand beside
     MissingField,
-    UnknownKind,       // quoted: the word
-    ControlCharacter,  // in a name
+    UnknownKind,       // quoted: the word; number: the file's format when known, else 0
+    ControlCharacter,  // in a name or an item
+    NotAFlag,          // quoted: the value as written
+    NotAColour,        // quoted: the text
+    MinimumAboveMaximum,  // number: the maximum
     NewerFormat,       // number: the file's format
     NotAFormat,        // number: the file's format
+    // A component's parent, once the whole file is read.
+    NoSuchParent,        // number: the parent
+    OwnParent,
+    ParentNotContainer,  // number: the parent
+    ParentRing,
+    DeletedParent,       // number: the parent, a deleted container of a component that is not
     // The recovery copy's first lines.
     NotRecoveryCopy,
     NoFileLine,

@@ -35,7 +35,13 @@ fi
 # A key with a line break in it still gives one line.
 rejects "bad input" 'window: unknown field "ti\ntle"' '{"window": {"ti\ntle": 1}}'
 rejects "invalid UTF-8" "ill-formed UTF-8" $'{"window": {"caption": "\xff"}}'
-rejects "newer format" 'format: 2 is newer than this tool reads (1)' '{"format": 2, "window": {"x": 1}}'
+rejects "newer format" 'format: 3 is newer than this tool reads (2)' '{"format": 3, "window": {"x": 1}}'
+rejects "a later key in format 1" 'components[0]: unknown field "parent"' \
+  '{"format": 1, "components": [{"kind": "按钮", "parent": 0}]}'
+rejects "a parent that is no container" 'components[1].parent: component 1 is not a container' \
+  '{"format": 2, "components": [{"kind": "按钮"}, {"kind": "标签", "parent": 1}]}'
+rejects "a ring of containers" 'components[0].parent: a ring of containers' \
+  '{"format": 2, "components": [{"kind": "框架", "parent": 2}, {"kind": "分组框", "parent": 1}]}'
 rejects "line break in the window's name" 'window.name: holds a control character or line break' \
   '{"window": {"name": "w\nimport os"}}'
 rejects "line break in a component's name" 'components[1].name: holds a control character or line break' \
@@ -74,13 +80,23 @@ else
   fail "--help: $(head -n 3 "$out") $(cat "$err")"
 fi
 
-# A file the tool wrote: format, window position and deleted components.
-printf '%s' '{"format": 1, "window": {"left": 5, "top": -9},
-  "components": [{"kind": "按钮", "deleted": true}, {"kind": "按钮"}]}' | "$gen" >"$out" 2>"$err"
-if [ $? -eq 0 ] && grep -q 'self.按钮2 = tk.Button' "$out" && ! grep -q '按钮1' "$out" && [ ! -s "$err" ]; then
+# Files the tool wrote: format, window position and deleted components; in
+# format 2 a container numbered after what it holds.
+for format in 1 2; do
+  printf '%s' '{"format": '$format', "window": {"left": 5, "top": -9},
+    "components": [{"kind": "按钮", "deleted": true}, {"kind": "按钮"}]}' | "$gen" >"$out" 2>"$err"
+  if [ $? -eq 0 ] && grep -q 'self.按钮2 = tk.Button' "$out" && ! grep -q '按钮1' "$out" && [ ! -s "$err" ]; then
+    pass
+  else
+    fail "a design in format $format: $(cat "$err")"
+  fi
+done
+printf '%s' '{"format": 2, "components": [{"kind": "按钮", "parent": 2}, {"kind": "框架", "valueChanged": 0}]}' |
+  "$gen" >"$out" 2>"$err"
+if [ $? -eq 0 ] && grep -q 'self.按钮1 = tk.Button' "$out" && [ ! -s "$err" ]; then
   pass
 else
-  fail "a design in the current format: $(cat "$err")"
+  fail "a container after what it holds: $(cat "$err")"
 fi
 
 if [ -w /dev/full ]; then

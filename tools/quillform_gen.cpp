@@ -26,8 +26,10 @@ constexpr int badInput = 2;
 constexpr std::string_view usage =
     "Usage: quillform-gen [--help | --version] < DESIGN.quillform > PROGRAM.py\n"
     "\n"
-    "Reads one design file (strict JSON in UTF-8) on standard input and writes the\n"
-    "design's Python 3 / Tkinter program (UTF-8, CR LF line ends) on standard output.\n"
+    "Reads one design file (strict JSON in UTF-8, format 1 or 2) on standard input\n"
+    "and writes the design's Python 3 / Tkinter program (UTF-8, CR LF line ends) on\n"
+    "standard output. Format 2 brought the containers (a component's \"parent\"),\n"
+    "the eight later kinds and their fields; see quillform-gen(1).\n"
     "\n"
     "Options:\n"
     "  --help     show this text and exit\n"

@@ -223,8 +223,8 @@ TEST(DesignFile, BadInputGivesOneLineNamingTheField)
         {R"({"components": [{"kind": "按钮", "events": )" + events15 + ",4294967296]}]}",
          "components[0].events[15]", "got \"4294967296\""},
         // The format: this tool's or an older one.
-        {R"({"format": 2, "window": {"title": "x"}})", "format", "2 is newer than this tool reads (1)"},
-        {R"({"window": {}, "format": 2147483647})", "format", "2147483647 is newer than this tool reads (1)"},
+        {R"({"format": 3, "window": {"title": "x"}})", "format", "3 is newer than this tool reads (2)"},
+        {R"({"window": {}, "format": 2147483647})", "format", "2147483647 is newer than this tool reads (2)"},
         {R"({"format": 0})", "format", "0 is not a format number (1 and up)"},
         {R"({"format": -1})", "format", "-1 is not a format number"},
         {R"({"format": "1"})", "format", "expected a 32-bit integer"},
@@ -288,6 +288,137 @@ TEST(DesignFile, BadInputGivesOneLineNamingTheField)
         EXPECT_EQ(error.find_first_of("\r\n"), std::string::npos) << shown;
         EXPECT_LT(error.size(), 400u) << shown;
     }
+}
+
+// What format 2 brought, each rule broken once: the line quillform-gen
+// prints and the line the tool shows.
+TEST(DesignFile, LaterKindsAndFieldsAreRefusedInBothLanguages)
+{
+    const auto inFormat2 = [](const std::string& components) {
+        return R"({"format": 2, "components": [)" + components + "]}";
+    };
+    const struct {
+        std::string json;
+        std::string english;
+        std::string chinese;
+    } cases[] = {
+        // Parents: a container of the file, resolved once all of it is read.
+        {inFormat2(R"({"kind": "按钮", "parent": 2})"),
+         "components[0].parent: 2 is no component's number (0 is the window, 1 the first component)",
+         "components[0].parent：没有编号为 2 的组件（0 是窗口，1 是第一个组件）"},
+        {inFormat2(R"({"kind": "框架"}, {"kind": "按钮", "parent": -1})"),
+         "components[1].parent: -1 is no component's number (0 is the window, 1 the first component)",
+         "components[1].parent：没有编号为 -1 的组件（0 是窗口，1 是第一个组件）"},
+        {inFormat2(R"({"kind": "框架"}, {"kind": "框架", "parent": 2})"),
+         "components[1].parent: the component's own number", "components[1].parent：是这个组件自己的编号"},
+        {inFormat2(R"({"kind": "按钮"}, {"kind": "标签", "parent": 1})"),
+         "components[1].parent: component 1 is not a container (框架 or 分组框)",
+         "components[1].parent：1 号组件不是容器（应为框架或分组框）"},
+        {inFormat2(R"({"kind": "标签", "parent": 2}, {"kind": "画布", "deleted": true})"),
+         "components[0].parent: component 2 is not a container (框架 or 分组框)",
+         "components[0].parent：2 号组件不是容器（应为框架或分组框）"},
+        {inFormat2(R"({"kind": "框架", "parent": 2}, {"kind": "分组框", "parent": 1})"),
+         "components[0].parent: a ring of containers, each inside the next",
+         "components[0].parent：容器互相包含，形成了环"},
+        // A component inside a ring, and the ring named by its first member.
+        {inFormat2(R"({"kind": "按钮", "parent": 3}, {"kind": "框架", "parent": 4}, {"kind": "框架", "parent": 2},
+                      {"kind": "分组框", "parent": 3})"),
+         "components[1].parent: a ring of containers, each inside the next",
+         "components[1].parent：容器互相包含，形成了环"},
+        {inFormat2(R"({"kind": "框架"}, {"kind": "按钮", "parent": 3}, {"kind": "框架", "deleted": true, "parent": 1})"),
+         "components[1].parent: container 3 is deleted, and this component is not",
+         "components[1].parent：容器 3 已删除，而这个组件没有删除"},
+        // Items: a line each.
+        {inFormat2(R"({"kind": "列表框", "items": ["甲", "乙\n丙"]})"),
+         "components[0].items[1]: holds a control character or line break",
+         "components[0].items[1]：含有控制字符或换行符"},
+        {inFormat2(R"({"kind": "组合框", "items": ["\u0000"]})"),
+         "components[0].items[0]: holds a control character or line break",
+         "components[0].items[0]：含有控制字符或换行符"},
+        {inFormat2(R"({"kind": "列表框", "items": ["a", 1]})"), "components[0].items[1]: expected a string",
+         "components[0].items[1]：应为字符串"},
+        // Ranges: Tk takes no spin box running backwards.
+        {inFormat2(R"({"kind": "微调框", "maximum": 5, "minimum": 10})"), "components[0].minimum: above the maximum (5)",
+         "components[0].minimum：最小值大于最大值 (5)"},
+        {inFormat2(R"({"kind": "微调框", "minimum": 101})"), "components[0].minimum: above the maximum (100)",
+         "components[0].minimum：最小值大于最大值 (100)"},
+        // The value-changed row: 0 or 1.
+        {inFormat2(R"({"kind": "滑块", "valueChanged": 2})"), R"(components[0].valueChanged: expected 0 or 1, got "2")",
+         R"(components[0].valueChanged：应为 0 或 1，实际为 "2")"},
+        {inFormat2(R"({"kind": "滑块", "valueChanged": -1})"),
+         R"(components[0].valueChanged: expected 0 or 1, got "-1")",
+         R"(components[0].valueChanged：应为 0 或 1，实际为 "-1")"},
+        {inFormat2(R"({"kind": "列表框", "valueChanged": 1.0})"),
+         R"(components[0].valueChanged: expected 0 or 1, got "1.0")",
+         R"(components[0].valueChanged：应为 0 或 1，实际为 "1.0")"},
+        {inFormat2(R"({"kind": "列表框", "valueChanged": true})"), "components[0].valueChanged: expected 0 or 1",
+         "components[0].valueChanged：应为 0 或 1"},
+        // A canvas's colour as Tk reads it.
+        {inFormat2(R"({"kind": "画布", "background": "nocolour"})"),
+         R"(components[0].background: not a Tk colour "nocolour" (a colour name or #RRGGBB))",
+         R"(components[0].background："nocolour" 不是 Tk 的颜色（应为颜色名称或 #RRGGBB）)"},
+        {inFormat2(R"({"kind": "按钮"}, {"kind": "画布", "background": "#12345"})"),
+         R"(components[1].background: not a Tk colour "#12345" (a colour name or #RRGGBB))",
+         R"(components[1].background："#12345" 不是 Tk 的颜色（应为颜色名称或 #RRGGBB）)"},
+        {inFormat2(R"({"kind": "画布", "background": ""})"),
+         R"(components[0].background: not a Tk colour "" (a colour name or #RRGGBB))",
+         R"(components[0].background："" 不是 Tk 的颜色（应为颜色名称或 #RRGGBB）)"},
+        // A format 1 file has format 1's keys and kinds, wherever it says
+        // its format, and when it says none.
+        {R"({"format": 1, "components": [{"kind": "按钮", "parent": 0}]})", R"(components[0]: unknown field "parent")",
+         R"(components[0]：未知字段 "parent")"},
+        {R"({"components": [{"kind": "按钮", "valueChanged": 0}], "format": 1})",
+         R"(components[0]: unknown field "valueChanged")", R"(components[0]：未知字段 "valueChanged")"},
+        {R"({"components": [{"kind": "按钮"}, {"kind": "按钮", "items": []}, {"kind": "按钮", "step": 1}]})",
+         R"(components[1]: unknown field "items")", R"(components[1]：未知字段 "items")"},
+        {R"({"format": 1, "components": [{"kind": "画布"}]})", R"(components[0].kind: unknown kind "画布")",
+         R"(components[0].kind：未知的组件种类 "画布"（应为标签、编辑框、按钮、单选框或复选框）)"},
+        {R"({"components": [{"kind": "按钮"}, {"kind": "框架"}]})", R"(components[1].kind: unknown kind "框架")",
+         R"(components[1].kind：未知的组件种类 "框架"（应为标签、编辑框、按钮、单选框或复选框）)"},
+        // A fault met while reading comes before one of the whole file.
+        {R"({"components": [{"kind": "滑块"}, {"kind": "按钮", "left": "1"}]})",
+         "components[1].left: expected a 32-bit integer", "components[1].left：应为 32 位整数"},
+        {inFormat2(R"({"kind": "按钮", "parent": 9}, {"kind": "按钮", "name": "a\n"})"),
+         "components[1].name: holds a control character or line break", "components[1].name：含有控制字符或换行符"},
+        {inFormat2(R"({"kind": "窗口"})"), R"(components[0].kind: unknown kind "窗口")",
+         R"(components[0].kind：未知的组件种类 "窗口"（应为标签、编辑框、按钮、单选框、复选框、框架、分组框、列表框、组合框、微调框、滑块、进度条或画布）)"},
+    };
+    for (const auto& c : cases) {
+        DesignDocument document;
+        const std::optional<FileFault> fault = readDesignFile(c.json, document);
+        ASSERT_TRUE(fault) << c.json;
+        EXPECT_EQ(englishLine(*fault), c.english) << c.json;
+        EXPECT_EQ(chineseLine(*fault), c.chinese) << c.json;
+    }
+}
+
+// What format 2 takes: a container after what it holds, nesting at any
+// depth, deleted components in deleted containers or live ones, a scale
+// running backwards, a colour only a canvas is held to.
+TEST(DesignFile, ParentsMayComeInAnyOrder)
+{
+    DesignDocument document;
+    ASSERT_EQ(readDesignFile(R"({"format": 2, "components": [
+        {"kind": "按钮", "parent": 3, "left": 4},
+        {"kind": "标签", "parent": 3, "deleted": true},
+        {"kind": "分组框", "parent": 4},
+        {"kind": "框架"},
+        {"kind": "复选框", "deleted": true, "parent": 6},
+        {"kind": "框架", "deleted": true, "parent": 4},
+        {"kind": "滑块", "minimum": 10, "maximum": -10, "valueChanged": 1, "parent": 0},
+        {"kind": "按钮", "background": "not a colour", "valueChanged": 1},
+        {"kind": "画布", "background": "LightSkyBlue"}]})",
+                             document),
+              std::nullopt);
+    ASSERT_EQ(document.createdCount(), 9);
+    EXPECT_EQ(document.component(1)->parent, 3);
+    EXPECT_EQ(document.component(3)->parent, 4);
+    EXPECT_EQ(document.component(5)->parent, 6);
+    EXPECT_EQ(document.component(7)->minimum, 10);
+    EXPECT_TRUE(document.component(7)->events.ticked(valueChangedRow));
+    // The document keeps the value-changed row for the kinds that have it.
+    EXPECT_FALSE(document.component(8)->events.ticked(valueChangedRow));
+    EXPECT_EQ(document.component(9)->background, "LightSkyBlue");
 }
 
 TEST(DesignFile, EveryCutOfAGoodDesignIsRejected)

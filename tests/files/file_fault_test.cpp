@@ -119,7 +119,7 @@ TEST(FileFault, TheReadersFaultsInBothLanguages)
          {R"(components[0].events[15]: expected a 32-bit integer, got "4294967296")",
           R"(components[0].events[15]：应为 32 位整数，实际为 "4294967296")"}},
         // The format.
-        {R"({"format": 2})", {"format: 2 is newer than this tool reads (1)", "format：格式 2 太新，本工具最高只能读取格式 1"}},
+        {R"({"format": 3})", {"format: 3 is newer than this tool reads (2)", "format：格式 3 太新，本工具最高只能读取格式 2"}},
         {R"({"format": 0})", {"format: 0 is not a format number (1 and up)", "format：0 不是有效的格式编号（应为 1 或更大）"}},
         {R"({"format": 1.0})",
          {R"(format: expected a 32-bit integer, got "1.0")", R"(format：应为 32 位整数，实际为 "1.0")"}},
@@ -135,6 +135,9 @@ TEST(FileFault, TheReadersFaultsInBothLanguages)
         // Kinds and names.
         {R"({"components": [{"kind": "按钮"}, {}]})", {"components[1].kind: missing", "components[1].kind：缺少这个字段"}},
         {R"({"components": [{"kind": "窗口"}]})",
+         {R"(components[0].kind: unknown kind "窗口")",
+          R"(components[0].kind：未知的组件种类 "窗口"（应为标签、编辑框、按钮、单选框、复选框、框架、分组框、列表框、组合框、微调框、滑块、进度条或画布）)"}},
+        {R"({"format": 1, "components": [{"kind": "窗口"}]})",
          {R"(components[0].kind: unknown kind "窗口")",
           R"(components[0].kind：未知的组件种类 "窗口"（应为标签、编辑框、按钮、单选框或复选框）)"}},
         {R"({"window": {"name": "a\nimport os"}})",
