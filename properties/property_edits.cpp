@@ -90,28 +90,21 @@ void editWindow(WindowRecord& window, SheetField field, const std::string& text)
 
 // The lines of a typed list, one item each; none when a line holds a control
 // character, which the program could not show. A line feed ends the last
-// line without starting another, and line ends of other systems count as one.
+// line without starting another, and a carriage return before a line feed
+// is part of the line end.
 std::optional<std::vector<std::string>> typedItems(std::string_view text)
 {
     std::vector<std::string> items;
-    if (text.empty())
-        return items;
-    std::string line;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-            continue;
-        if (c == '\n') {
-            items.push_back(std::move(line));
-            line.clear();
-        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (hasControlCharacter(line))
             return std::nullopt;
-        } else {
-            line += c;
-        }
+        items.emplace_back(line);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
-    if (text.back() != '\n')
-        items.push_back(std::move(line));
     return items;
 }
 

@@ -98,8 +98,7 @@ std::vector<ComponentRecord> componentsOf(const DesignDocument& document, std::s
 
 std::string copiedText(const DesignDocument& document, const std::vector<std::int32_t>& numbers)
 {
-    const std::vector<ComponentRecord> records = componentsOf(document, numbers);
-    return designFileText(document.window(), std::deque<ComponentRecord>(records.begin(), records.end()));
+    return designFileText(document, withContents(document, numbers));
 }
 
 std::optional<std::vector<ComponentRecord>> componentsOfText(std::string_view text)

@@ -15,8 +15,9 @@
 std::vector<ComponentRecord> componentsOf(const DesignDocument& document, std::span<const std::int32_t> numbers);
 
 // The design file text of the components and what they hold, in their
-// order: the window and those components alone, numbered as componentsOf
-// numbers them, an ordinary design file that any Quillform opens.
+// order: the window and those components alone, an ordinary design file
+// that any Quillform opens. One whose container stays behind lies on the
+// window there, where it showed.
 std::string copiedText(const DesignDocument& document, const std::vector<std::int32_t>& numbers);
 
 // The shown components a text holds, in its order, numbered as it numbers

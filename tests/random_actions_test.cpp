@@ -38,6 +38,7 @@
 #include "surface/drag_geometry.h"
 #include "surface/edit_commands.h"
 #include "surface/grid_snap.h"
+#include "surface/paste.h"
 
 #include <gtest/gtest.h>
 
@@ -589,10 +590,13 @@ private:
         if (label == "背景色")
             return status == backgroundRefusedHint && !tkColour(typed);
         if (label == "项目")
-            return status == itemsRefusedHint &&
-                   std::any_of(typed.begin(), typed.end(), [](char c) {
-                       return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r') || c == 0x7f;
-                   });
+        {
+            std::string lines;
+            for (std::size_t i = 0; i < typed.size(); ++i)
+                if (!(typed[i] == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n'))
+                    lines += typed[i] == '\n' ? ' ' : typed[i];
+            return status == itemsRefusedHint && hasControlCharacter(lines);
+        }
         if (label == "最小值" || label == "最大值")
             return status == rangeRefusedHint;
         return false;
@@ -1008,8 +1012,16 @@ private:
         const Modifiers modifiers = random_.chance(0.6) ? Modifiers{.ctrl = true} : Modifiers{.shift = true};
         note(std::string(modifiers.ctrl ? "ctrl" : "shift") + "+click component " + std::to_string(number));
         const bool was = surface().selection().contains(number);
+        // With a placing tool, a container's free spot takes the new widget.
+        const bool places = surface().tool() != 0 && isContainerKind(document().component(number)->kind);
+        const std::int32_t created = document().createdCount();
         host().pressAt(*p, modifiers);
         host().releaseAt(*p, modifiers);
+        if (places) {
+            if (document().createdCount() != created + 1)
+                fail("a press with a tool on a container placed nothing");
+            return;
+        }
         const bool is = surface().selection().contains(number);
         if (modifiers.ctrl ? is == was : !is)
             fail("a click with Ctrl or Shift did not take the component in or out as it should");
@@ -1054,14 +1066,27 @@ private:
         surface().run(command, fromMenu);
         switch (command) {
         case EditCommand::Copy:
-            if (could && host().clipboard == clipboard && selected > 0 && !before.empty())
-                fail("copy put nothing on the clipboard");
+        {
+            std::vector<std::int32_t> live;
+            for (const std::int32_t number : before)
+                if (surface().liveComponent(number))
+                    live.push_back(number);
+            if (could && !live.empty() && host().clipboard != copiedText(document(), live))
+                fail("copy did not put the selection on the clipboard");
+            (void)clipboard;
+            (void)selected;
+        }
             break;
         case EditCommand::Paste:
         case EditCommand::Duplicate: {
             const std::int32_t added = document().createdCount() - created;
-            if (added > 0 && (surface().selection().size() != static_cast<std::size_t>(added) ||
-                              surface().entry() != document().createdCount()))
+            // The copies that went where they were pasted are selected; what
+            // they hold comes with them.
+            std::vector<std::int32_t> outer;
+            for (std::int32_t number = created + 1; number <= document().createdCount(); ++number)
+                if (document().component(number)->parent <= created)
+                    outer.push_back(number);
+            if (added > 0 && (surface().selection().numbers != outer || surface().entry() != outer.back()))
                 fail("what was pasted is not what is selected");
             if (added > 0 && history().undoCount() != undoable + 1)
                 fail("a paste made no step of its own");

@@ -386,19 +386,43 @@ def random_design(rng):
                           "background": rng.choice(["white", "#12ab3C", "red", "LightSteelBlue"]),
                           "valueChanged": rng.choice([0, 1, 1, 2])})
         components.append(component)
-    containers = [number for number, c in enumerate(components, start=1) if c["kind"] in CONTAINERS]
+    # Values the reader refuses have no program: items without control
+    # characters, a spin box's range upwards, the value-changed row 0 or 1.
     for component in components:
-        if rng.random() < 0.2:
-            component["parent"] = rng.randint(0, component_count)
-        elif containers and rng.random() < 0.7:
-            component["parent"] = rng.choice(containers)
+        component["items"] = ["".join(ch for ch in item if ord(ch) >= 0x20 and not 0x7f <= ord(ch) <= 0x9f
+                                      and ch not in "\u2028\u2029")
+                              for item in component["items"]]
+        if component["kind"] == "微调框" and component["minimum"] > component["maximum"]:
+            component["minimum"], component["maximum"] = component["maximum"], component["minimum"]
+        component["valueChanged"] = min(component["valueChanged"], 1)
+    # Any component may lie in any container, a later one too, but never in
+    # itself or a ring, and nothing live in a deleted container.
+    containers = [number for number, c in enumerate(components, start=1) if c["kind"] in CONTAINERS]
+
+    def is_deleted(c):
+        return c.get("deleted", False) or not c.get("visible", True)
+
+    def ancestors(number):
+        seen = []
+        while number and number not in seen:
+            seen.append(number)
+            number = components[number - 1].get("parent", 0)
+        return seen
+
+    for number, component in enumerate(components, start=1):
+        if containers and rng.random() < 0.7:
+            parent = rng.choice(containers)
+            if parent != number and number not in ancestors(parent):
+                component["parent"] = parent
+    for component in components:
+        parent = component.get("parent", 0)
+        if parent and is_deleted(components[parent - 1]) and not is_deleted(component):
+            component["parent"] = 0
     # At most one radio button selected: the sheet keeps a single one checked.
     radios = [c for c in components if c["kind"] == "单选框"]
     for radio in radios[1:]:
         radio["checked"] = "假"
-    design = {"window": window, "components": components}
-    if rng.random() < 0.5:
-        design["format"] = 1
+    design = {"format": 2, "window": window, "components": components}
     return design
 
 

@@ -44,11 +44,6 @@ class Quillform:
         self.标签1 = tk.Label(self.框架4,textvariable=self.标签1_标题,anchor=tk.W, font=('微软雅黑', 9))
         self.标签1.place(x=5,y=5,width=72,height=20,bordermode=tk.OUTSIDE)
         
-        self.标签2_标题 = tk.StringVar()
-        self.标签2_标题.set('容器已删')
-        self.标签2 = tk.Label(self.启动窗口,textvariable=self.标签2_标题,anchor=tk.W, font=('微软雅黑', 9))
-        self.标签2.place(x=10,y=330,width=72,height=20)
-        
         self.编辑框1_滚动条_横 = tk.Scrollbar(self.框架5,orient=tk.HORIZONTAL)
         self.编辑框1_滚动条_横.place(x=5,y=42,width=80,height=18,bordermode=tk.OUTSIDE)
         self.编辑框1_滚动条_纵 = tk.Scrollbar(self.框架5)

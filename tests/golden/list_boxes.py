@@ -24,7 +24,7 @@ class Quillform:
         self.列表框2.insert(tk.END,'一')
         self.列表框2.insert(tk.END,'it\'s')
         self.列表框2.insert(tk.END,'back\\slash')
-        self.列表框2.insert(tk.END,'tab\there')
+        self.列表框2.insert(tk.END,'tab here')
         self.列表框2.insert(tk.END,'')
         self.列表框2.bind('<<ListboxSelect>>',self.列表框2_值被改变)
         self.列表框2.bind('<ButtonRelease-1>',lambda event: self.列表框2_被鼠标左键单击(),'+')

@@ -20,7 +20,7 @@ class Quillform:
         self.微调框2 = tk.Spinbox(self.启动窗口,from_=-5,to=5,increment=2,command=self.微调框2_值被改变,state='disabled', font=('微软雅黑', 12))
         self.微调框2.place(x=10,y=40,width=120,height=24)
         
-        self.微调框3 = tk.Spinbox(self.启动窗口,from_=10,to=10,increment=1, font=('微软雅黑', 9))
+        self.微调框3 = tk.Spinbox(self.启动窗口,from_=3,to=10,increment=1, font=('微软雅黑', 9))
         self.微调框3.bind('<Button-1>',self.微调框3_被鼠标左键按下)
         self.微调框3.place(x=10,y=70,width=120,height=24)
         

@@ -145,7 +145,7 @@ TEST_F(Containers, DeletingAContainerTakesWhatItHoldsAndUndoGivesAllBack)
 TEST_F(Containers, CopiesTakeWhatTheyHoldAndGoWhereTheyArePasted)
 {
     const std::int32_t inner = placeIn(K::Scale, frame, {5, 5});
-    bench.clickOn(frame);
+    bench.click(bench.screenOf(frame, {150, 90}));
     bench.run(EditCommand::Copy);
     const std::int32_t before = bench.document.createdCount();
 
@@ -181,10 +181,11 @@ TEST_F(Containers, TheBandAndTheArrangingCommandsGoByWhereComponentsShow)
 {
     const std::int32_t inner = placeIn(K::Button, frame, {10, 10});
     const std::int32_t outside = bench.place(K::Button, 400, 300);
-    // A band around where the inner button shows selects it.
+    // A band from the bare window across where the inner button shows
+    // selects it with its containers, and not the button outside.
     const Rect at = shown(inner);
-    bench.band({at.left - 2, at.top - 2}, {at.left + 4, at.top + 4});
-    EXPECT_EQ(bench.surface.selection().numbers, Numbers{inner});
+    bench.band({400, at.top + 4}, {at.left + 4, at.top + 8});
+    EXPECT_EQ(bench.surface.selection().numbers, (Numbers{group, frame, inner}));
     // Lined up with the one outside, it comes to its left edge on the window.
     bench.clickOn(inner);
     bench.clickOn(outside, {.ctrl = true});
