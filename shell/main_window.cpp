@@ -20,6 +20,8 @@
 #include "shell/recovery_copies.h"
 #include "shell/recovery_offer.h"
 #include "shell/run_actions.h"
+#include "shell/run_output.h"
+#include "shell/run_output_texts.h"
 #include "shell/splitter_bar.h"
 #include "surface/design_files.h"
 #include "surface/design_surface.h"
@@ -27,12 +29,26 @@
 #include "quillform_version.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+// The 运行输出 panel takes a third of the client height, within bounds.
+int runOutputHeight(int clientHeight)
+{
+    return std::clamp(clientHeight / 3, 120, 320);
+}
+
+constexpr int runOutputButtonWidth = 64;
+
+}  // namespace
 
 MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocument)
 {
@@ -70,6 +86,19 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     statusBar->setAutoFillBackground(true);
     codeView->onCopied = [this] { showStatus(copiedHint); };
 
+    runOutput_ = new RunOutputPanel(this);
+    runOutput_->hide();
+    const QString runOutputText = QString::fromUtf8(runOutputTitle.data(), static_cast<qsizetype>(runOutputTitle.size()));
+    runOutputButton_ = named(new QToolButton(statusBar), "运行输出按钮");
+    runOutputButton_->setText(runOutputText);
+    runOutputButton_->setAccessibleName(runOutputText);
+    runOutputButton_->setToolTip(runOutputText);
+    runOutputButton_->setCheckable(true);
+    runOutputButton_->setAutoRaise(true);
+    runOutputButton_->setFocusPolicy(Qt::NoFocus);
+    runOutputButton_->resize(runOutputButtonWidth, 20);
+    connect(runOutputButton_, &QAbstractButton::toggled, this, [this](bool shown) { showRunOutput(shown); });
+
     applyGeometry(initialGeometry());
     codeButton->setGeometry(79, 0, 80, 21);
     aboutButton->setGeometry(159, 0, 80, 21);
@@ -100,6 +129,7 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     editMenu_ = std::make_unique<EditMenu>(*this, *surface_, commitTypedValue);
     host_->views().onContextMenu = [this](Point screen) { editMenu_->open({screen.x, screen.y}); };
     runActions_ = std::make_unique<RunActions>(*this, document_, status, stripEnd_, commitTypedValue);
+    runActions_->runs().setOutputView(runOutput_);
     stripEnd_.place(width());
     recoveryOffer_ = std::make_unique<RecoveryOffer>(
         *recoveryBar, status,
@@ -147,6 +177,8 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
 
 MainWindow::~MainWindow()
 {
+    // The runs end with the window, and what they write last goes nowhere.
+    runActions_->runs().setOutputView(nullptr);
     // A normal end: the recovery copy goes, its last write waited for.
     recoveryOffer_.reset();
     recovery_.reset();
@@ -180,6 +212,20 @@ void MainWindow::runProgram()
 ProgramRuns& MainWindow::runs()
 {
     return runActions_->runs();
+}
+
+void MainWindow::showRunOutput(bool shown)
+{
+    if (shown == runOutputShown())
+        return;
+    runOutputButton_->setChecked(shown);
+    runOutput_->setVisible(shown);
+    layoutMainWindow();
+}
+
+bool MainWindow::runOutputShown() const
+{
+    return runOutput_->isVisibleTo(this);
 }
 
 DesignFiles& MainWindow::files()
@@ -281,15 +327,23 @@ void MainWindow::layoutMainWindow()
     const Size client = clientFromOuter(outer);
 
     setUpdatesEnabled(false);
+    // The 运行输出 panel, when open, sits over the status bar: the pages are
+    // laid out as in a window shorter by its height.
+    const int panel = runOutputShown() ? runOutputHeight(client.height) : 0;
     WorkbenchGeometry g = geometryNow();
-    arrangeWorkbench(g, outer, client);
+    arrangeWorkbench(g, {outer.width, outer.height - panel}, {client.width, client.height - panel});
     applyGeometry(g);
+    if (panel > 0) {
+        runOutput_->setGeometry(0, client.height - 20 - panel, client.width, panel);
+        runOutput_->raise();
+    }
     stripEnd_.place(client.width);
     // The status bar docks at the bottom by itself, as status bars do.
     statusBar->setGeometry(0, client.height - 20, client.width, 20);
     // The offer of a recovered design keeps to the right end, past where
     // the status label ends (arrangeWorkbench sizes it from the width).
-    recoveryBar->move(client.width - RecoveryBar::barWidth - 2, 0);
+    runOutputButton_->move(client.width - runOutputButtonWidth - 2, 0);
+    recoveryBar->move(client.width - runOutputButtonWidth - RecoveryBar::barWidth - 4, 0);
     statusBar->raise();
     setUpdatesEnabled(true);
     update();
@@ -304,8 +358,9 @@ void MainWindow::splitterDragged(bool leftSplitter, int before, int after)
 {
     setUpdatesEnabled(false);
     WorkbenchGeometry g = geometryNow();
+    const int panel = runOutputShown() ? runOutputHeight(height()) : 0;
     if (leftSplitter)
-        onLeftSplitterDragged(g, before, after, outerSize().height);
+        onLeftSplitterDragged(g, before, after, outerSize().height - panel);
     else
         onRightSplitterDragged(g, before, after, outerSize().width);
     applyGeometry(g);

@@ -29,6 +29,8 @@ class RecoveryBar;
 class RecoveryCopies;
 class RecoveryOffer;
 class RunActions;
+class RunOutputPanel;
+class QToolButton;
 class SplitterBar;
 
 // The tool's main window: the page strip with the page buttons at its left
@@ -67,6 +69,11 @@ public:
     // Runs the program the code page would show, in python3 (F5, 运行).
     void runProgram();
     ProgramRuns& runs();
+    // The 运行输出 panel under the pages, opened and closed by its button at
+    // the right end of the status bar.
+    RunOutputPanel& runOutput() { return *runOutput_; }
+    void showRunOutput(bool shown);
+    bool runOutputShown() const;
 
     // The design as a file: 新建, 打开…, 保存, 另存为….
     DesignFiles& files();
@@ -118,6 +125,8 @@ private:
     QStatusBar* statusBar;        // 状态条1
     QLabel* statusLabel;
     RecoveryBar* recoveryBar;
+    RunOutputPanel* runOutput_;        // 运行输出
+    QToolButton* runOutputButton_;     // 运行输出按钮
     StripEnd stripEnd_;           // buttons kept at the page strip's right end
 
     std::unique_ptr<QtDesignHost> host_;

@@ -1,8 +1,11 @@
 #include "shell/program_runs.h"
 
+#include "shell/run_output_texts.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -45,6 +48,11 @@ void dieWithTool(QProcess& process)
 void dieWithTool(QProcess&) {}
 #endif
 
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
 struct ProgramRuns::Run {
@@ -52,6 +60,12 @@ struct ProgramRuns::Run {
     std::string program;          // until the process has started
     std::string errorOutput;
     bool open = false;
+    int number = 0;
+    QString what;  // which program, for the output view
+    // A character may come split across two reads: each channel keeps the
+    // bytes of one it has not seen whole.
+    QStringDecoder outputText{QStringDecoder::Utf8};
+    QStringDecoder errorText{QStringDecoder::Utf8};
 };
 
 ProgramRuns::ProgramRuns(Report report) : report_(std::move(report)) {}
@@ -77,30 +91,43 @@ void ProgramRuns::run(const std::string& program)
     auto owned = std::make_unique<Run>();
     Run& run = *owned;
     run.program = program;
+    run.number = ++runsStarted_;
+    run.what = fromUtf8(designProgramRun);
     run.process = new QProcess(this);
     QProcess& process = *run.process;
-    process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Tracebacks are read as UTF-8 whatever the locale, and they name
     // Chinese identifiers.
     environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    // A pipe would otherwise hold a handler's prints until the program ends.
+    environment.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     dieWithTool(process);
 
     QObject::connect(&process, &QProcess::started, this, [this, &run] { started(run); });
-    QObject::connect(&process, &QProcess::readyReadStandardError, this, [&run] {
-        run.errorOutput += run.process->readAllStandardError().toStdString();
-        keepTail(run.errorOutput);
-    });
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, this, [this, &run] { wrote(run, false); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, this, [this, &run] { wrote(run, true); });
     QObject::connect(&process, &QProcess::finished, this, [this, &run](int exitCode, QProcess::ExitStatus status) {
-        run.errorOutput += run.process->readAllStandardError().toStdString();
-        const RunEnd end{status == QProcess::CrashExit, exitCode, run.errorOutput};
+        wrote(run, false);
+        wrote(run, true);
+        const bool killed = status == QProcess::CrashExit;
+        if (view_)
+            view_->runEnded(run.number, killed ? fromUtf8(killedWords)
+                                               : fromUtf8(exitCodeWords) + QString::number(exitCode));
+        const RunEnd end{killed, exitCode, run.errorOutput};
         ended(run, runEndNotice(end));
     });
     QObject::connect(&process, &QProcess::errorOccurred, this, [this, &run](QProcess::ProcessError error) {
         // Every other error ends in finished.
-        if (error == QProcess::FailedToStart)
-            ended(run, startFailedNotice(run.process->errorString().toStdString()));
+        if (error != QProcess::FailedToStart)
+            return;
+        const QString reason = run.process->errorString();
+        if (view_) {
+            view_->runStarted(run.number, run.what);
+            view_->runEnded(run.number, fromUtf8(notStartedWords) + reason);
+        }
+        ended(run, startFailedNotice(reason.toStdString()));
     });
 
     runs_.push_back(std::move(owned));
@@ -124,7 +151,26 @@ void ProgramRuns::started(Run& run)
     // Python reads to the end before it runs anything.
     run.process->closeWriteChannel();
     std::string().swap(run.program);
+    if (view_)
+        view_->runStarted(run.number, run.what);
     report_(runStartedNotice());
+}
+
+void ProgramRuns::wrote(Run& run, bool standardError)
+{
+    const QByteArray bytes =
+        standardError ? run.process->readAllStandardError() : run.process->readAllStandardOutput();
+    if (bytes.isEmpty())
+        return;
+    if (standardError) {
+        run.errorOutput.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        keepTail(run.errorOutput);
+    }
+    if (!view_)
+        return;
+    const QString text = (standardError ? run.errorText : run.outputText).decode(bytes);
+    if (!text.isEmpty())
+        view_->runWrote(run.number, text, standardError);
 }
 
 void ProgramRuns::ended(Run& run, const RunNotice& notice)
