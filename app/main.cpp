@@ -48,11 +48,12 @@ int main(int argc, char** argv)
     fonts.finish();
     window.keepRecoveryCopies(recoveryFolder());
     window.show();
-    // Once the window shows: a message about a bad file, or the offer of a
+    // Once the window shows: a message about a bad file (a missing one in a
+    // folder that exists is a new design), or the offer of a
     // recovered design, then has it to stand on.
     QTimer::singleShot(0, &window, [&window, &line] {
         if (line.file)
-            window.openFile(QFileInfo(QFile::decodeName(QByteArray::fromStdString(*line.file))).absoluteFilePath());
+            window.openOrStartFile(QFileInfo(QFile::decodeName(QByteArray::fromStdString(*line.file))).absoluteFilePath());
         window.offerRecoveredDesigns();
     });
     return QApplication::exec();

@@ -4,10 +4,12 @@
 #include "shell/file_dialogs.h"
 #include "shell/page_button.h"
 #include "shell/page_switch.h"
+#include "shell/recent_designs.h"
 #include "shell/strip_end.h"
 #include "surface/design_files.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -32,7 +34,10 @@ FileActions::FileActions(QWidget& window, DesignSurface& surface, StatusRole& st
       dialogs_(std::make_unique<FileDialogs>(&window)),
       files_(std::make_unique<DesignFiles>(surface, *dialogs_, status))
 {
-    files_->onChanged = [this] { showFileState(); };
+    files_->onChanged = [this] {
+        fileUsed();
+        showFileState();
+    };
 
     const FileControl controls[] = {
         {"新建", "新建按钮", QKeySequence(Qt::CTRL | Qt::Key_N), "Ctrl+N"},
@@ -65,6 +70,14 @@ FileActions::FileActions(QWidget& window, DesignSurface& surface, StatusRole& st
         action->setShortcutContext(Qt::WindowShortcut);
         window.addAction(action);
         connect(action, &QAction::triggered, this, handlers[i]);
+
+        if (i == 1)
+            recent_ = std::make_unique<RecentDesigns>(
+                *button, [this](const QString& path) { openFile(path); },
+                [this](const QString& message) {
+                    const std::string text = message.toStdString();
+                    dialogs_->tell("最近的设计", text);
+                });
     }
 
     drops_ = std::make_unique<DesignFileDrops>(&window, [this](const QString& path) { openFile(path); });
@@ -89,11 +102,37 @@ bool FileActions::openFile(const QString& path)
     return opened;
 }
 
+bool FileActions::openOrStartFile(const QString& path)
+{
+    bool opened = false;
+    runFileAction([&] {
+        // Only a design that was there is opened from its file.
+        notUsingFile_ = !QFileInfo::exists(path);
+        opened = files_->openOrStartFile(pathBytes(path));
+        notUsingFile_ = false;
+    });
+    return opened;
+}
+
 bool FileActions::restore(const DesignDocument& design, const std::optional<std::string>& file)
 {
     bool restored = false;
-    runFileAction([&] { restored = files_->restore(design, file); });
+    runFileAction([&] {
+        notUsingFile_ = true;
+        restored = files_->restore(design, file);
+        notUsingFile_ = false;
+    });
     return restored;
+}
+
+void FileActions::fileUsed()
+{
+    const std::optional<std::string>& file = files_->file();
+    if (notUsingFile_ || !file || files_->hasUnsavedChanges())
+        return;
+    const QString path = pathText(*file);
+    recent_->remember(path);
+    dialogs_->useFolderOf(path);
 }
 
 bool FileActions::mayClose()

@@ -12,6 +12,7 @@ class DesignFileDrops;
 class DesignFiles;
 class DesignSurface;
 class FileDialogs;
+class RecentDesigns;
 class QString;
 class QWidget;
 class StatusRole;
@@ -31,10 +32,15 @@ public:
 
     DesignFiles& files() { return *files_; }
     FileDialogs& dialogs() { return *dialogs_; }
+    // 最近的设计, the drop-down of 打开….
+    RecentDesigns& recentDesigns() { return *recent_; }
 
     // Opens the design in a file, as the command line or a drop asks: a bad
     // file is told and changes nothing; unsaved changes are asked about.
     bool openFile(const QString& path);
+    // The same for the command line: a file that does not exist yet, in a
+    // folder that does, starts an empty design that 保存 writes there.
+    bool openOrStartFile(const QString& path);
     // Puts a recovered design in place, asking about unsaved changes first;
     // false when the user kept the current design.
     bool restore(const DesignDocument& design, const std::optional<std::string>& file);
@@ -51,11 +57,18 @@ private:
     // One action at a time: a dialog of the last one may still be open, and
     // its event loop runs this one's shortcut.
     void runFileAction(const std::function<void()>& action);
+    // A design opened or saved goes first among the recent ones, and the
+    // file dialogs start in its folder from now on.
+    void fileUsed();
 
     QWidget& window_;
     std::function<void()> commitTypedValue_;
     std::unique_ptr<FileDialogs> dialogs_;
     std::unique_ptr<DesignFiles> files_;
     std::unique_ptr<DesignFileDrops> drops_;
+    std::unique_ptr<RecentDesigns> recent_;
     bool inFileAction_ = false;
+    // Putting in place a design whose file it was neither opened from nor
+    // saved to (recovered, or new for a file not there yet).
+    bool notUsingFile_ = false;
 };

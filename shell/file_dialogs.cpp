@@ -2,6 +2,7 @@
 
 #include "files/design_file_format.h"
 #include "shell/atomic_save.h"
+#include "shell/file_settings.h"
 #include "surface/file_texts.h"
 
 #include <QDir>
@@ -48,7 +49,20 @@ std::string pathBytes(const QString& path)
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-FileDialogs::FileDialogs(QWidget* parent) : parent_(parent), folder_(QDir::homePath()) {}
+FileDialogs::FileDialogs(QWidget* parent) : parent_(parent), folder_(loadLastFolder())
+{
+    if (folder_.isEmpty())
+        folder_ = QDir::homePath();
+}
+
+void FileDialogs::useFolderOf(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder == folder_)
+        return;
+    folder_ = folder;
+    saveLastFolder(folder_);
+}
 
 FileDialogs::~FileDialogs()
 {
@@ -87,7 +101,12 @@ std::optional<std::string> FileDialogs::chooseFileToSave(const std::optional<std
 std::optional<std::string> FileDialogs::chooseFile(bool saving, const std::optional<std::string>& current)
 {
     const QString title = fromUtf8(saving ? saveTitle : openTitle);
-    const QString folder = current ? QFileInfo(pathText(*current)).absolutePath() : folder_;
+    // The folder last used (the current design's, when it was the last one
+    // opened or saved); when that folder has gone since, the current
+    // design's.
+    QString folder = folder_;
+    if (current && !QFileInfo(folder_).isDir())
+        folder = QFileInfo(pathText(*current)).absolutePath();
     QFileDialog dialog(parent_, title, folder, fromUtf8(designFileFilter));
     dialog.setObjectName(saving ? QStringLiteral("保存设计对话框") : QStringLiteral("打开设计对话框"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -107,7 +126,8 @@ std::optional<std::string> FileDialogs::chooseFile(bool saving, const std::optio
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
-    folder_ = QFileInfo(chosen).absolutePath();
+    // Also when the file then fails to open or save: the user went there.
+    useFolderOf(chosen);
     return pathBytes(chosen);
 }
 

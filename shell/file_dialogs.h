@@ -11,7 +11,8 @@ class QWidget;
 
 // The file actions' questions and messages as the main window's dialogs:
 // Qt's own file dialog (not the desktop's, so it looks and answers the same
-// everywhere, and tests can type into it), message boxes in Chinese with
+// everywhere, and tests can type into it) in the folder last used, kept
+// across starts, message boxes in Chinese with
 // buttons whose accessible names are their texts, and a progress dialog
 // for designs that take more than half a second to show.
 class FileDialogs final : public FilePrompts {
@@ -31,11 +32,16 @@ public:
     // Between the first and the last showOpenProgress of an opening.
     bool opening() const { return opening_; }
 
+    // The next dialog starts in the folder of a design just opened or
+    // saved, this start's or the next's.
+    void useFolderOf(const QString& path);
+    const QString& folder() const { return folder_; }
+
 private:
     std::optional<std::string> chooseFile(bool saving, const std::optional<std::string>& current);
 
     QWidget* parent_;
-    // Where the last dialog was left, for the next one.
+    // Where the last design was opened or saved, for the next dialog.
     QString folder_;
     QPointer<QProgressDialog> progress_;
     QElapsedTimer sinceProgress_;

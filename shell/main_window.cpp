@@ -238,6 +238,11 @@ bool MainWindow::openFile(const QString& path)
     return fileActions_->openFile(path);
 }
 
+bool MainWindow::openOrStartFile(const QString& path)
+{
+    return fileActions_->openOrStartFile(path);
+}
+
 void MainWindow::keepRecoveryCopies(const QString& folder)
 {
     recovery_.reset();

@@ -80,6 +80,10 @@ public:
     // Opens the design in a file, as the command line or a drop asks: a bad
     // file is told and changes nothing; unsaved changes are asked about.
     bool openFile(const QString& path);
+    FileActions& fileActions() { return *fileActions_; }
+    // The command line's file: one that does not exist yet, in a folder that
+    // does, starts an empty design that 保存 writes there.
+    bool openOrStartFile(const QString& path);
     // Keeps a recovery copy of the design in the folder from now on, until
     // the window is destroyed.
     void keepRecoveryCopies(const QString& folder);

@@ -6,7 +6,23 @@
 #include "document/names.h"
 #include "surface/file_texts.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
+
+namespace {
+
+// Whether the folder a path names its file in is there: a file missing
+// from it can be made by saving, one in a missing folder cannot.
+bool folderExists(const std::string& path)
+{
+    const std::filesystem::path file(path);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
+
+}  // namespace
 
 DesignFiles::DesignFiles(DesignSurface& surface, FilePrompts& prompts, StatusRole& status)
     : surface_(surface), prompts_(prompts), status_(status)
@@ -61,10 +77,32 @@ bool DesignFiles::open()
 
 bool DesignFiles::openFile(const std::string& path)
 {
+    return openFile(path, false);
+}
+
+bool DesignFiles::openOrStartFile(const std::string& path)
+{
+    return openFile(path, true);
+}
+
+bool DesignFiles::openFile(const std::string& path, bool startWhenMissing)
+{
     if (surface_.history().inStep())
         return false;
     const auto scratch = std::make_unique<DesignDocument>();
-    if (!load(path, *scratch) || !setAside())
+    const std::optional<FileFault> fault = loadDesignFile(path, *scratch);
+    if (fault && startWhenMissing && fault->kind == FaultKind::NoSuchFile && folderExists(path)) {
+        if (!setAside())
+            return false;
+        const DesignDocument empty;
+        replace(empty, path, newFileStatus(path));
+        return true;
+    }
+    if (fault) {
+        prompts_.tell(openTitle, openFailure(path, chineseLine(*fault)));
+        return false;
+    }
+    if (!setAside())
         return false;
     replace(*scratch, path, openedStatus(path));
     return true;

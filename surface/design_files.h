@@ -32,6 +32,9 @@ public:
     // Opens a given file (the command line, a drop): read first, so a bad
     // file is told without asking about the current design.
     bool openFile(const std::string& path);
+    // The same, but a file that does not exist yet, in a folder that does,
+    // starts an empty design that 保存 writes there (the command line).
+    bool openOrStartFile(const std::string& path);
     bool save();
     bool saveAs();
     // Whether the tool may close: asks about changes not saved.
@@ -52,6 +55,7 @@ private:
     bool writeTo(const std::string& path);
     // Reads the file into scratch; tells the user and returns false on a fault.
     bool load(const std::string& path, DesignDocument& scratch);
+    bool openFile(const std::string& path, bool startWhenMissing);
     // Makes the live design a copy of `from`, with the file it belongs to,
     // and says so in the status label.
     void replace(const DesignDocument& from, std::optional<std::string> file, std::string_view status);

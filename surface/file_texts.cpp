@@ -43,3 +43,8 @@ std::string savedStatus(std::string_view path)
 {
     return " 已保存 " + std::string(fileNameOf(path));
 }
+
+std::string newFileStatus(std::string_view path)
+{
+    return " 新的设计，保存时写入 " + std::string(fileNameOf(path));
+}

@@ -27,3 +27,5 @@ std::string saveFailure(std::string_view path, std::string_view reason);
 std::string openedStatus(std::string_view path);
 inline constexpr std::string_view recoveredStatus = " 已从恢复副本恢复设计，更改尚未保存";
 std::string savedStatus(std::string_view path);
+// A design started for a file that does not exist yet.
+std::string newFileStatus(std::string_view path);
