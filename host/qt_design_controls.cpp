@@ -38,6 +38,7 @@ const char* const scrollBarsProperty = "quillformScrollBars";
 // Fonts above this are drawn at this size: a glyph of a million points would
 // take minutes to lay out. The document keeps the size the user gave.
 constexpr int largestDrawnPointSize = 400;
+constexpr int tkDefaultFontPixels = 12;
 
 Qt::Alignment qtAlignment(TextAlignment alignment)
 {
@@ -425,8 +426,15 @@ void QtDesignControls::setFont(ControlRef control, std::string_view name, int po
     widget->setProperty(fontNameProperty, qtText(name));
     widget->setProperty(fontSizeProperty, pointSize);
     QFont font = widget->font();
-    font.setFamily(qtText(name));
-    font.setPointSize(std::clamp(pointSize, 1, largestDrawnPointSize));
+    if (name.empty() || pointSize <= 0) {
+        // A kind without a font of its own (a scale's numbers) shows Tk's
+        // default, 12 pixels high on X11.
+        font = QFont();
+        font.setPixelSize(tkDefaultFontPixels);
+    } else {
+        font.setFamily(qtText(name));
+        font.setPointSize(std::clamp(pointSize, 1, largestDrawnPointSize));
+    }
     widget->setFont(font);
 }
 
