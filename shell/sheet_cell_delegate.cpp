@@ -4,11 +4,16 @@
 #include "host/qt_workbench_views.h"
 #include "shell/lines_dialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QPersistentModelIndex>
 #include <QLabel>
 #include <QTimer>
 
 namespace {
+
+// The cell an editor was opened on.
+const char* const indexProperty = "quillformCell";
 
 CellEditor editorOf(const QModelIndex& index)
 {
@@ -50,12 +55,16 @@ QWidget* SheetCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
         box->setCompleter(nullptr);
         box->addItems(index.data(QtWorkbenchViews::cellChoicesRole).toStringList());
         box->setAccessibleName(index.siblingAtColumn(0).data().toString());
+        box->setProperty(indexProperty, QVariant::fromValue(QPersistentModelIndex(index)));
         auto* self = const_cast<SheetCellDelegate*>(this);
-        connect(box, &QComboBox::activated, self, [self, box] { self->finish(box); });
+        // Finished once the drop-down has closed and handed the focus back.
+        connect(box, &QComboBox::activated, self,
+                [self, box] { QTimer::singleShot(0, box, [self, box] { self->finish(box); }); });
         return box;
     }
     case CellEditor::Lines: {
         auto* shown = new LinesCellEditor(parent);
+        shown->setProperty(indexProperty, QVariant::fromValue(QPersistentModelIndex(index)));
         auto* self = const_cast<SheetCellDelegate*>(this);
         // The dialog opens once the view has placed the editor and given it
         // the cell's text. It is the editor's child, so the focus going to it
@@ -67,6 +76,9 @@ QWidget* SheetCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
                 if (result == QDialog::Accepted)
                     shown->setLines(dialog->lines());
                 dialog->deleteLater();
+                // The main window takes the keyboard back, whatever the
+                // window system does with a closed dialog's focus.
+                shown->window()->activateWindow();
                 self->finish(shown);
             });
             dialog->open();
@@ -127,6 +139,14 @@ void SheetCellDelegate::finish(QWidget* editor)
 {
     // As Return does in a text cell: the value goes to the cell, the editor
     // closes, and the design page takes the row's new value.
+    // Ended once: Return in a drop-down's text both picks and ends the edit
+    // the way it ends a text cell's, and the editor loses the focus as it
+    // goes.
+    auto* view = qobject_cast<QAbstractItemView*>(parent());
+    const QModelIndex index = editor->property(indexProperty).value<QPersistentModelIndex>();
+    if (!view || view->indexWidget(index) != editor)
+        return;
+    editor->removeEventFilter(this);
     emit commitData(editor);
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
