@@ -244,56 +244,68 @@ double fraction(const ControlRange& range, int value)
     return std::clamp(static_cast<double>(value - range.minimum) / (range.maximum - range.minimum), 0.0, 1.0);
 }
 
-// A Tk scale: its label on top, the value over the slider, then the trough
-// with the slider in it (turned for a vertical scale: the value to the left
-// of the trough, the label to its right).
+// A Tk scale, laid out as Tk lays it out: for a horizontal one the label on
+// top, the value over the slider, then the trough with the slider in it; for
+// a vertical one the values' column on the left, the trough, the label to
+// its right. Two pixels lie between the parts.
+void drawSlider(QPainter& p, const QRect& slider, bool vertical)
+{
+    p.fillRect(slider, tk_look::background);
+    drawRelief(p, slider, Relief::Raised, entryBorder);
+    p.setPen(tk_look::darkShadow);
+    const QPoint c = slider.center();
+    if (vertical)
+        p.drawLine(slider.left() + 1, c.y(), slider.right() - 1, c.y());
+    else
+        p.drawLine(c.x(), slider.top() + 1, c.x(), slider.bottom() - 1);
+}
+
 void paintScale(QPainter& p, const QWidget& control)
 {
+    constexpr int spacing = 2;
+    constexpr int inset = highlightWidth + entryBorder;
     p.fillRect(control.rect(), tk_look::background);
     const QFontMetrics metrics(control.font());
+    const int line = metrics.height();
     const QString title = captionOf(control);
     const ControlRange range = QtDesignControls::rangeOf(&control);
-    const QColor ink = textColour(control);
     const QString value = QString::number(std::clamp(range.value, std::min(range.minimum, range.maximum),
                                                      std::max(range.minimum, range.maximum)));
-    const int inset = highlightWidth + entryBorder;
-    p.setPen(ink);
+    const QColor ink = textColour(control);
     const int troughSide = scaleTroughWidth + 2 * entryBorder;
+    p.setPen(ink);
     if (QtDesignControls::orientationOf(&control) == Orientation::Horizontal) {
         int y = inset;
         if (!title.isEmpty()) {
-            p.drawText(QRect(inset, y, control.width() - 2 * inset, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                       title);
-            y += metrics.height();
+            p.drawText(inset + metrics.ascent() / 2, y + spacing + metrics.ascent(), title);
+            y += line + spacing;
         }
-        const QRect trough(highlightWidth, y + metrics.height(), control.width() - 2 * highlightWidth, troughSide);
+        const int valueY = y + spacing;
+        y += line + 2 * spacing;
+        const QRect trough(inset, y, control.width() - 2 * inset, troughSide);
         const int travel = std::max(0, trough.width() - 2 * entryBorder - scaleSliderLength);
         const int sliderLeft = trough.left() + entryBorder + static_cast<int>(travel * fraction(range, range.value));
-        p.drawText(QRect(sliderLeft, y, scaleSliderLength, metrics.height()), Qt::AlignCenter, value);
+        const int centre = sliderLeft + scaleSliderLength / 2;
+        p.drawText(centre - metrics.horizontalAdvance(value) / 2, valueY + metrics.ascent(), value);
         p.fillRect(trough, tk_look::trough);
         drawRelief(p, trough, Relief::Sunken, entryBorder);
-        const QRect slider(sliderLeft, trough.top() + entryBorder, scaleSliderLength, scaleTroughWidth);
-        p.fillRect(slider, tk_look::background);
-        drawRelief(p, slider, Relief::Raised, 2);
-        p.setPen(tk_look::darkShadow);
-        p.drawLine(slider.center().x(), slider.top() + 2, slider.center().x(), slider.bottom() - 2);
+        drawSlider(p, QRect(sliderLeft, trough.top() + entryBorder, scaleSliderLength, scaleTroughWidth), false);
         return;
     }
-    const int valueWidth = metrics.horizontalAdvance(value) + 2;
-    const QRect trough(inset + valueWidth, highlightWidth, troughSide, control.height() - 2 * highlightWidth);
+    // The values' column is as wide as the widest of the range's ends.
+    const int valueWidth = std::max(metrics.horizontalAdvance(QString::number(range.minimum)),
+                                    metrics.horizontalAdvance(QString::number(range.maximum)));
+    const int valueRight = inset + spacing + valueWidth;
+    const QRect trough(valueRight + spacing, inset, troughSide, control.height() - 2 * inset);
     const int travel = std::max(0, trough.height() - 2 * entryBorder - scaleSliderLength);
     const int sliderTop = trough.top() + entryBorder + static_cast<int>(travel * fraction(range, range.value));
-    p.drawText(QRect(inset, sliderTop, valueWidth, scaleSliderLength), Qt::AlignRight | Qt::AlignVCenter, value);
+    const int centre = sliderTop + scaleSliderLength / 2;
+    p.drawText(valueRight - metrics.horizontalAdvance(value), centre - line / 2 + metrics.ascent(), value);
     if (!title.isEmpty())
-        p.drawText(QRect(trough.right() + 2, inset, control.width(), metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   title);
+        p.drawText(trough.right() + 1 + metrics.ascent() / 2, inset + 3 * metrics.ascent() / 2, title);
     p.fillRect(trough, tk_look::trough);
     drawRelief(p, trough, Relief::Sunken, entryBorder);
-    const QRect slider(trough.left() + entryBorder, sliderTop, scaleTroughWidth, scaleSliderLength);
-    p.fillRect(slider, tk_look::background);
-    drawRelief(p, slider, Relief::Raised, 2);
-    p.setPen(tk_look::darkShadow);
-    p.drawLine(slider.left() + 2, slider.center().y(), slider.right() - 2, slider.center().y());
+    drawSlider(p, QRect(trough.left() + entryBorder, sliderTop, scaleTroughWidth, scaleSliderLength), true);
 }
 
 // ttk's progress bar: a sunken trough with the bar filled from the left (a
