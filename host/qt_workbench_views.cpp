@@ -121,7 +121,7 @@ void QtWorkbenchViews::setRowTick(int row, Tick tick)
     const Qt::CheckState state = tick == Tick::Ticked   ? Qt::Checked
                                  : tick == Tick::Partly ? Qt::PartiallyChecked
                                                         : Qt::Unchecked;
-    // Every refresh sets all sixteen rows; only a change is drawn.
+    // Every refresh sets every row; only a change is drawn.
     if (!item || item->checkState(0) == state)
         return;
     const QSignalBlocker quiet(widgets_.eventList);
