@@ -5,11 +5,14 @@
 // copies: one per tool, and the offer to bring a stale one back.
 
 #include "document/names.h"
+#include "files/design_file_loading.h"
 #include "files/design_file_writer.h"
 #include "files/recovery_text.h"
 #include "host/qt_design_host.h"
 #include "shell/file_dialogs.h"
+#include "shell/file_actions.h"
 #include "shell/main_window.h"
+#include "shell/recent_designs.h"
 #include "shell/recovery_copies.h"
 #include "surface/design_files.h"
 #include "surface/file_texts.h"
@@ -18,6 +21,10 @@
 #include "tests/workbench/main_window_parts.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -913,3 +920,259 @@ TEST_F(DesignFilesOnScreen, AStaleCopyDiscardedIsGoneAndADamagedOneIsKeptAside)
 }
 
 }  // namespace
+
+// --- a new file from the command line, and what is kept across starts --------
+
+namespace {
+
+// The folder a file dialog opened by the button starts in; it is cancelled.
+QString dialogFolder(MainWindow& tool, const char* which)
+{
+    QString seen;
+    const DialogAnswer looked([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        seen = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    QTest::mouseClick(namedPart<PageButton>(tool, which), Qt::LeftButton);
+    EXPECT_TRUE(looked.ran()) << which;
+    return seen;
+}
+
+// A second tool started after the first, on the settings the first kept.
+struct LaterStart {
+    LaterStart() : window(std::make_unique<MainWindow>(design))
+    {
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    DesignDocument design;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace
+
+TEST_F(DesignFilesOnScreen, ANewFileFromTheCommandLineStartsAnEmptyDesignThatSaveWritesThere)
+{
+    const QString fresh = path("新的.quillform");
+    EXPECT_TRUE(window->openOrStartFile(fresh));
+    EXPECT_FALSE(QFile::exists(fresh)) << "nothing written before 保存";
+    EXPECT_EQ(document.createdCount(), 0);
+    EXPECT_EQ(window->windowTitle(), u("新的.quillform[*] - Quillform  2.0"));
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(parts->statusSection->text(), u(" 新的设计，保存时写入 新的.quillform"));
+    EXPECT_TRUE(window->fileActions().recentDesigns().paths().isEmpty()) << "neither opened nor saved yet";
+
+    place(ComponentKind::Button, {40, 40});
+    EXPECT_TRUE(window->isWindowModified());
+    {
+        const DialogAnswer asked([](QWidget* modal) { modal->close(); });
+        QTest::mouseClick(button("保存按钮"), Qt::LeftButton);
+        EXPECT_FALSE(asked.ran()) << "保存 asked where to save";
+    }
+    EXPECT_EQ(contentOf(fresh).toStdString(), designFileText(document));
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(window->fileActions().recentDesigns().paths(), QStringList{fresh});
+
+    // Once there, the same command line opens it.
+    EXPECT_TRUE(window->openOrStartFile(fresh));
+    EXPECT_EQ(parts->statusSection->text(), u(" 已打开 新的.quillform"));
+    EXPECT_EQ(document.createdCount(), 1);
+
+    // A file that cannot be made by saving is refused as before.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u("文件夹")));
+    const struct {
+        const char* what;
+        QString file;
+        const char* reason;
+    } refused[] = {
+        {"in a folder that does not exist", path("没有的文件夹/新的.quillform"), "文件不存在"},
+        {"a folder", path("文件夹"), "这是一个文件夹，不是设计文件"},
+        {"under a file", path("新的.quillform/新的.quillform"), "路径中有一段不是文件夹"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        auto box = std::make_shared<BoxSeen>();
+        const DialogAnswer told(answerBox({}, box));
+        EXPECT_FALSE(window->openOrStartFile(c.file));
+        ASSERT_TRUE(told.ran()) << "no message";
+        EXPECT_TRUE(box->text.contains(c.file)) << box->text.toStdString();
+        EXPECT_TRUE(box->text.contains(u(c.reason))) << box->text.toStdString();
+        EXPECT_EQ(files().file(), std::optional(fresh.toStdString()));
+    }
+}
+
+TEST_F(DesignFilesOnScreen, TheFileDialogsStartInTheFolderLastUsedAcrossStarts)
+{
+    for (const char* sub : {"甲", "乙"})
+        ASSERT_TRUE(QDir(folder.path()).mkdir(u(sub)));
+    EXPECT_EQ(dialogFolder(*window, "打开按钮"), QDir::homePath()) << "nothing used yet";
+
+    saveAs("甲/一.quillform");
+    EXPECT_EQ(dialogFolder(*window, "打开按钮"), path("甲"));
+    EXPECT_EQ(dialogFolder(*window, "另存为按钮"), path("甲"));
+
+    // A design opened otherwise (dropped, the command line) counts too.
+    put(path("乙/二.quillform"), QByteArray::fromStdString(threeComponents()));
+    ASSERT_TRUE(window->openFile(path("乙/二.quillform")));
+    EXPECT_EQ(dialogFolder(*window, "另存为按钮"), path("乙"));
+
+    window.reset();
+    {
+        const LaterStart later;
+        EXPECT_EQ(dialogFolder(*later.window, "打开按钮"), path("乙")) << "kept across starts";
+    }
+    // A folder gone since is not gone to.
+    ASSERT_TRUE(QDir(path("乙")).removeRecursively());
+    const LaterStart later;
+    EXPECT_EQ(dialogFolder(*later.window, "打开按钮"), QDir::homePath());
+}
+
+TEST_F(DesignFilesOnScreen, RecentDesignsNewestFirstTenAtMostKeptAcrossStarts)
+{
+    std::vector<QString> designs;
+    for (int i = 0; i < 12; ++i) {
+        designs.push_back(path(("设计" + std::to_string(i) + ".quillform").c_str()));
+        put(designs.back(), QByteArray::fromStdString(threeComponents()));
+        ASSERT_TRUE(window->openFile(designs.back()));
+    }
+    // Opened again: first, and once.
+    ASSERT_TRUE(window->openFile(designs[9]));
+    QStringList expected;
+    for (int i : {9, 11, 10, 8, 7, 6, 5, 4, 3, 2})
+        expected << designs[static_cast<std::size_t>(i)];
+    RecentDesigns& recent = window->fileActions().recentDesigns();
+    EXPECT_EQ(recent.paths(), expected);
+
+    // The drop-down inside 打开…, and its entries: the names, the folder as
+    // the tooltip, accessible names as shown.
+    QToolButton& dropDown = recent.dropDown();
+    EXPECT_EQ(dropDown.parentWidget(), button("打开按钮"));
+    EXPECT_TRUE(dropDown.isVisible());
+    EXPECT_TRUE(button("打开按钮")->rect().contains(dropDown.geometry()));
+    EXPECT_EQ(dropDown.accessibleName(), u("最近的设计"));
+    EXPECT_EQ(dropDown.toolTip(), u("最近的设计"));
+    QMenu& menu = recent.menu();
+    EXPECT_EQ(dropDown.menu(), &menu);
+    const QList<QAction*> entries = menu.actions();
+    ASSERT_EQ(entries.size(), 10);
+    QAccessibleInterface* menuAccessible = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_NE(menuAccessible, nullptr);
+    ASSERT_EQ(menuAccessible->childCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const QFileInfo file(expected[i]);
+        EXPECT_EQ(entries[i]->text(), file.fileName());
+        EXPECT_EQ(entries[i]->toolTip(), QDir::toNativeSeparators(folder.path()));
+        EXPECT_EQ(menuAccessible->child(i)->text(QAccessible::Name), file.fileName());
+    }
+
+    // Saved under another name: that one first.
+    const QString copy = saveAs("副本.quillform");
+    EXPECT_EQ(recent.paths().constFirst(), copy);
+    EXPECT_EQ(recent.paths().size(), 10);
+    EXPECT_FALSE(recent.paths().contains(designs[2])) << "the oldest went";
+
+    // Chosen: opened, and first.
+    const auto entryFor = [&](const QString& design) -> QAction* {
+        for (QAction* entry : recent.menu().actions())
+            if (entry->data().toString() == design)
+                return entry;
+        return nullptr;
+    };
+    QAction* chosen = entryFor(designs[5]);
+    ASSERT_NE(chosen, nullptr);
+    chosen->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files().file() == std::optional(designs[5].toStdString()); }));
+    EXPECT_EQ(recent.paths().constFirst(), designs[5]);
+
+    // Chosen after its file went: it leaves the list and the user is told.
+    ASSERT_TRUE(QFile::remove(designs[7]));
+    QAction* gone = entryFor(designs[7]);
+    ASSERT_NE(gone, nullptr);
+    {
+        auto box = std::make_shared<BoxSeen>();
+        const DialogAnswer told(answerBox({}, box));
+        gone->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return told.ran(); }, dialogWaitMs));
+        EXPECT_EQ(box->title, u("最近的设计"));
+        EXPECT_EQ(box->text, missingRecentDesignMessage(designs[7]));
+        EXPECT_EQ(box->accessibleNames, box->buttons);
+    }
+    EXPECT_FALSE(recent.paths().contains(designs[7]));
+    EXPECT_EQ(recent.paths().size(), 9);
+    EXPECT_EQ(files().file(), std::optional(designs[5].toStdString())) << "the design shown stays";
+    const QStringList kept = recent.paths();
+
+    window.reset();
+    const LaterStart later;
+    EXPECT_EQ(later.window->fileActions().recentDesigns().paths(), kept) << "kept across starts";
+}
+
+TEST_F(DesignFilesOnScreen, ABadFileIsToldInChineseWhicheverWayItComes)
+{
+    const QString bad = path("坏的.quillform");
+    put(bad, "{\"window\": {\"outerWidth\": \"wide\"}}");
+    DesignDocument scratch;
+    const std::optional<FileFault> fault = loadDesignFile(bad.toStdString(), scratch);
+    ASSERT_TRUE(fault.has_value());
+    const QString chinese = u(chineseLine(*fault));
+    const QString english = u(englishLine(*fault));
+    ASSERT_EQ(chinese, u("window.outerWidth：应为 32 位整数"));
+
+    // Nothing unsaved to ask about; the bad file first among the recent ones.
+    QWidget* target = place(ComponentKind::EditBox, {40, 40});  // takes dropped text otherwise
+    saveAs("好的.quillform");
+    window->fileActions().recentDesigns().remember(bad);
+
+    // Each way opens the bad file and answers the message it gets.
+    using Answer = std::unique_ptr<DialogAnswer>;
+    const std::function<void(Answer&, std::shared_ptr<BoxSeen>)> ways[] = {
+        [&](Answer& told, std::shared_ptr<BoxSeen> box) {
+            // The message comes while the file dialog is still the modal one.
+            const DialogAnswer typed([&](QWidget* dialog) {
+                told = std::make_unique<DialogAnswer>(answerBox({}, box), dialog);
+                typeIntoFileDialog(bad)(dialog);
+            });
+            QTest::mouseClick(button("打开按钮"), Qt::LeftButton);
+            EXPECT_TRUE(typed.ran());
+        },
+        [&](Answer& told, std::shared_ptr<BoxSeen> box) {
+            told = std::make_unique<DialogAnswer>(answerBox({}, box));
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(bad)});
+            const QPoint at = target->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &dropped);
+        },
+        [&](Answer& told, std::shared_ptr<BoxSeen> box) {
+            told = std::make_unique<DialogAnswer>(answerBox({}, box));
+            window->openOrStartFile(bad);
+        },
+        [&](Answer& told, std::shared_ptr<BoxSeen> box) {
+            told = std::make_unique<DialogAnswer>(answerBox({}, box));
+            window->fileActions().recentDesigns().menu().actions().value(0)->trigger();
+        },
+    };
+    const char* names[] = {"打开…", "a drop", "the command line", "最近的设计"};
+    const std::string design = designFileText(document);
+    for (std::size_t i = 0; i < std::size(ways); ++i) {
+        SCOPED_TRACE(names[i]);
+        auto box = std::make_shared<BoxSeen>();
+        Answer told;
+        ways[i](told, box);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return told && told->ran(); }, dialogWaitMs)) << "no message";
+        EXPECT_EQ(box->title, u("打开设计"));
+        EXPECT_TRUE(box->text.contains(chinese)) << box->text.toStdString();
+        EXPECT_FALSE(box->text.contains(english)) << box->text.toStdString();
+        EXPECT_EQ(designFileText(document), design) << "the design shown stays";
+    }
+}
