@@ -347,8 +347,11 @@ void MainWindow::layoutMainWindow()
     statusBar->setGeometry(0, client.height - 20, client.width, 20);
     // The offer of a recovered design keeps to the right end, past where
     // the status label ends (arrangeWorkbench sizes it from the width).
+    // The 运行输出 button holds the status bar's right end; an offer of a
+    // recovered design stands over it until answered, as the status label's
+    // text leaves it no other room.
     runOutputButton_->move(client.width - runOutputButtonWidth - 2, 0);
-    recoveryBar->move(client.width - runOutputButtonWidth - RecoveryBar::barWidth - 4, 0);
+    recoveryBar->move(client.width - RecoveryBar::barWidth - 2, 0);
     statusBar->raise();
     setUpdatesEnabled(true);
     update();
