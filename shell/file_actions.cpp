@@ -76,7 +76,7 @@ FileActions::FileActions(QWidget& window, DesignSurface& surface, StatusRole& st
                 *button, [this](const QString& path) { openFile(path); },
                 [this](const QString& message) {
                     const std::string text = message.toStdString();
-                    dialogs_->tell("最近的设计", text);
+                    dialogs_->tell(recentDesignsTitle, text);
                 });
     }
 

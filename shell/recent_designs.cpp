@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString recentTitle = QStringLiteral("最近的设计");
+const QString recentTitle = QString::fromUtf8(recentDesignsTitle.data(), static_cast<qsizetype>(recentDesignsTitle.size()));
 constexpr int dropDownWidth = 14;
 
 // A file name shown as it is: '&' would otherwise mark a shortcut key.

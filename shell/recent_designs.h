@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string_view>
 
 class QAbstractButton;
 class QMenu;
@@ -38,6 +39,9 @@ private:
     std::function<void(const QString&)> open_;
     std::function<void(const QString&)> tell_;
 };
+
+// The drop-down's name, and the title of the message about a gone design.
+inline constexpr std::string_view recentDesignsTitle = "最近的设计";
 
 // Why a chosen design left the list.
 QString missingRecentDesignMessage(const QString& path);

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString fromUtf8(std::string_view text)
@@ -49,14 +51,13 @@ RunOutputPanel::RunOutputPanel(QWidget* parent) : QWidget(parent)
     // Placed over the lower part of the page control: nothing may show through.
     setAutoFillBackground(true);
 
-    title_ = new QLabel(fromUtf8(runOutputTitle), this);
-    title_->setAccessibleName(title_->text());
+    auto* title = new QLabel(fromUtf8(runOutputTitle), this);
+    title->setAccessibleName(title->text());
     auto* clearButton = new QToolButton(this);
     clearButton->setText(fromUtf8(clearRunOutputText));
     clearButton->setAccessibleName(clearButton->text());
     clearButton->setObjectName(QStringLiteral("清空运行输出按钮"));
     clearButton->setAutoRaise(true);
-    clearButton_ = clearButton;
     connect(clearButton, &QAbstractButton::clicked, this, &RunOutputPanel::clear);
 
     view_ = new QPlainTextEdit(this);
@@ -69,7 +70,7 @@ RunOutputPanel::RunOutputPanel(QWidget* parent) : QWidget(parent)
 
     auto* head = new QHBoxLayout;
     head->setContentsMargins(4, 0, 4, 0);
-    head->addWidget(title_);
+    head->addWidget(title);
     head->addStretch();
     head->addWidget(clearButton);
     auto* layout = new QVBoxLayout(this);

@@ -10,7 +10,6 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QAbstractButton;
 
 // The 运行输出 panel: what the runs write, one section per run from its
 // start to its end, standard error in red. Text is gathered as it comes and
@@ -45,8 +44,6 @@ private:
     void addMark(const QString& text);
     void trimShown();
 
-    QLabel* title_;
-    QAbstractButton* clearButton_;
     QPlainTextEdit* view_;
     QTimer tick_;
     std::vector<Piece> pending_;
