@@ -6,7 +6,7 @@ For each design (the ones given and a few of its own) the generator writes
 NAME_ui.py and, with --user-module NAME_ui, NAME.py into a fresh folder. The
 user module is then edited as a user would fill it (every print of a
 handler says "用户:" first) and started with python3 from a different
-folder. A sitecustomize module on PYTHONPATH takes the place of Tk's main
+folder, by a path relative to it. A sitecustomize module on PYTHONPATH takes the place of Tk's main
 loop: it finds the object the main block built, checks its class is the
 user's subclass and defines every handler method itself, calls each of them
 (with a fake event where it takes one, waiting for the thread a click starts)
@@ -148,7 +148,9 @@ def run(generator, label, design, module, hook_dir):
         methods, commands = expectations(design)
         env = dict(os.environ, PYTHONPATH=hook_dir, PYTHONDONTWRITEBYTECODE="1",
                    QUILLFORM_EXPECTED=json.dumps({"methods": sorted(methods), "commands": sorted(commands)}))
-        ran = subprocess.run([sys.executable, os.path.join(program_dir, module + ".py")], cwd=elsewhere, env=env,
+        # As a user types it in another folder: a path relative to there.
+        script = os.path.relpath(os.path.join(program_dir, module + ".py"), elsewhere)
+        ran = subprocess.run([sys.executable, script], cwd=elsewhere, env=env,
                              capture_output=True, timeout=120)
     what = f"{label} as {module}.py"
     results = [line for line in ran.stdout.decode(errors="replace").splitlines()
@@ -180,7 +182,7 @@ def run(generator, label, design, module, hook_dir):
 def main():
     generator, paths = sys.argv[1], sys.argv[2:]
     cases = [("every handler", every_handler_design(), ["登录", "登 录-1.x"]),
-             ("no handlers", {}, ["程序", "my program"])]
+             ("no handlers", {}, ["程序", "my program", "it's\\登录.v2"])]
     for path in paths:
         with open(path, encoding="utf-8") as file:
             cases.append((os.path.basename(path), json.load(file), ["登录"]))
