@@ -30,7 +30,8 @@ void emitHandlers(std::string_view name, CodeText& methods, EventFlags flags);
 // the order the constructor binds their rows and the class holds their
 // handler methods: the window's, the containers' parents first, then each
 // kind's in creation order.
-void forEachHandlerEntry(const DesignDocument& document, const std::function<void(std::string_view, EventFlags)>& visit);
+void forEachHandlerEntry(const DesignDocument& document,
+                         const std::function<void(std::string_view, EventFlags)>& visit);
 
 // The program's imports, one line each; the ttk line only when a shown
 // component needs it.

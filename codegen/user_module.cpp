@@ -190,6 +190,11 @@ bool subclassesGenerated(std::string_view statement)
     return false;
 }
 
+bool opensTriple(std::string_view text, std::size_t at, char quote)
+{
+    return at + 3 <= text.size() && text[at] == quote && text[at + 1] == quote && text[at + 2] == quote;
+}
+
 // Splits the module into statements as Python's tokenizer would, closely
 // enough to find classes and methods: lines inside brackets, after a
 // backslash or inside a triple-quoted string continue a statement, and
@@ -227,8 +232,10 @@ private:
         const std::string_view text = line.substr(at);
         const bool startsBlock = !triple_ && (afterKeyword(text, "def") || afterKeyword(text, "async") ||
                                               afterKeyword(text, "class"));
-        if (startsBlock)
-            depth_ = 0, continued_ = false;
+        if (startsBlock) {
+            depth_ = 0;
+            continued_ = false;
+        }
         if (!triple_ && depth_ == 0 && !continued_ && !text.empty() && text.front() != '#')
             statements_.push_back({indent, text});
         continued_ = false;
@@ -244,7 +251,7 @@ private:
             if (triple_) {
                 if (c == '\\') {
                     at += 2;
-                } else if (text.compare(at, 3, std::string(3, triple_)) == 0) {
+                } else if (opensTriple(text, at, triple_)) {
                     triple_ = 0;
                     at += 3;
                 } else {
@@ -255,7 +262,7 @@ private:
             if (c == '#')
                 return;
             if (c == '\'' || c == '"') {
-                if (text.compare(at, 3, std::string(3, c)) == 0) {
+                if (opensTriple(text, at, c)) {
                     triple_ = c;
                     at += 3;
                     continue;
