@@ -3,17 +3,20 @@
 #include "host/design_choice_buttons.h"
 #include "host/design_edit_box.h"
 #include "host/design_overlay.h"
+#include "host/design_tk_controls.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -29,10 +32,13 @@ const char* const rangeProperty = "quillformRange";
 const char* const orientationProperty = "quillformOrientation";
 const char* const reliefProperty = "quillformRelief";
 const char* const backgroundProperty = "quillformBackground";
+const char* const captionProperty = "quillformCaption";
+const char* const scrollBarsProperty = "quillformScrollBars";
 
 // Fonts above this are drawn at this size: a glyph of a million points would
 // take minutes to lay out. The document keeps the size the user gave.
 constexpr int largestDrawnPointSize = 400;
+constexpr int tkDefaultFontPixels = 12;
 
 Qt::Alignment qtAlignment(TextAlignment alignment)
 {
@@ -60,15 +66,20 @@ void setButtonText(QWidget* control, const QString& caption)
     static_cast<Button*>(control)->setText(caption);
 }
 
-QWidget* placeholder(QWidget* parent)
+template <ComponentKind kind>
+QWidget* makeTkControl(QWidget* parent)
 {
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::Box);
-    frame->setFocusPolicy(Qt::NoFocus);
-    return frame;
+    return new DesignTkControl(kind, parent);
 }
 
-void noCaption(QWidget*, const QString&) {}
+// The kinds drawn by DesignTkControl keep their caption for the drawing.
+void setDrawnCaption(QWidget* control, const QString& caption)
+{
+    if (control->property(captionProperty).toString() == caption)
+        return;
+    control->setProperty(captionProperty, caption);
+    control->update();
+}
 
 const std::array<KindWidgets, componentKindCount> kindWidgets = {{
     {[](QWidget* parent) -> QWidget* {
@@ -87,14 +98,14 @@ const std::array<KindWidgets, componentKindCount> kindWidgets = {{
     {[](QWidget* parent) -> QWidget* { return new DesignRadioButton(parent); }, setButtonText<DesignRadioButton>,
      nullptr},
     {[](QWidget* parent) -> QWidget* { return new DesignCheckBox(parent); }, setButtonText<DesignCheckBox>, nullptr},
-    {placeholder, noCaption, nullptr},
-    {placeholder, noCaption, nullptr},
-    {placeholder, noCaption, nullptr},
-    {placeholder, noCaption, nullptr},
-    {placeholder, noCaption, nullptr},
-    {placeholder, noCaption, nullptr},
-    {placeholder, noCaption, nullptr},
-    {placeholder, noCaption, nullptr},
+    {makeTkControl<ComponentKind::Frame>, setDrawnCaption, nullptr},
+    {makeTkControl<ComponentKind::GroupBox>, setDrawnCaption, nullptr},
+    {makeTkControl<ComponentKind::ListBox>, setDrawnCaption, nullptr},
+    {makeTkControl<ComponentKind::ComboBox>, setDrawnCaption, nullptr},
+    {makeTkControl<ComponentKind::SpinBox>, setDrawnCaption, nullptr},
+    {makeTkControl<ComponentKind::Scale>, setDrawnCaption, nullptr},
+    {makeTkControl<ComponentKind::ProgressBar>, setDrawnCaption, nullptr},
+    {makeTkControl<ComponentKind::Canvas>, setDrawnCaption, nullptr},
 }};
 
 const KindWidgets& widgetsOf(ComponentKind kind)
@@ -178,6 +189,13 @@ QWidget* QtDesignControls::containerWidgetOf(const QWidget* control) const
 
 bool QtDesignControls::greyedOf(const QWidget* control) { return control->property(greyedProperty).toBool(); }
 
+QString QtDesignControls::captionOf(const QWidget* control) { return control->property(captionProperty).toString(); }
+
+ScrollBarSetting QtDesignControls::scrollBarsOf(const QWidget* control)
+{
+    return static_cast<ScrollBarSetting>(control->property(scrollBarsProperty).toInt());
+}
+
 std::vector<std::string> QtDesignControls::itemsOf(const QWidget* control)
 {
     std::vector<std::string> items;
@@ -211,51 +229,111 @@ std::uint32_t QtDesignControls::backgroundOf(const QWidget* control)
     return ok ? rgb : 0xffffffu;
 }
 
+namespace {
+
+// Whether the control is of one of the kinds.
+bool isOf(QWidget* control, std::initializer_list<ComponentKind> kinds)
+{
+    const std::optional<ComponentKind> kind = QtDesignControls::kindOf(control);
+    return kind && std::find(kinds.begin(), kinds.end(), *kind) != kinds.end();
+}
+
+// Keeps what a drawn control shows and draws it again when it changed.
+void keep(QWidget* control, const char* property, const QVariant& value)
+{
+    if (control->property(property) == value)
+        return;
+    control->setProperty(property, value);
+    control->update();
+}
+
+// A control's colours from what it was given: white behind it when asked,
+// and its text greyed as Tk greys a disabled widget. The widget itself stays
+// enabled, as a disabled one would let no press through to the design page.
+// The drawn kinds read the greyed mark themselves: a container's palette
+// would pass on to the controls inside it.
+void applyColours(QWidget* control)
+{
+    QPalette palette;
+    if (control->autoFillBackground())
+        palette.setColor(control->backgroundRole(), Qt::white);
+    if (QtDesignControls::greyedOf(control) && QtDesignControls::kindOf(control) &&
+        !DesignTkControl::draws(*QtDesignControls::kindOf(control)))
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                palette.setColor(group, role, tk_look::disabledText);
+    control->setPalette(palette);
+}
+
+}  // namespace
+
 void QtDesignControls::setContainer(ControlRef control, ControlRef container)
 {
     QWidget* widget = widgetOf(control);
     QWidget* into = container ? widgetOf(container) : design_.client;
     if (!into || widget->parentWidget() == into || widget->isAncestorOf(into) || widget == into)
         return;
+    // The bounds the logic gave stay as they are: they are measured from
+    // the new container now.
     const bool shown = !widget->isHidden();
     const QRect geometry = widget->geometry();
     widget->setParent(into);
     widget->setGeometry(geometry);
     widget->setVisible(shown);
+    // A control put into a container lies above those already in it; the
+    // marks stay above every control.
     widget->raise();
+    if (overlay_)
+        overlay_->raise();
 }
 
 void QtDesignControls::setGreyed(ControlRef control, bool greyed)
 {
-    widgetOf(control)->setProperty(greyedProperty, greyed);
+    QWidget* widget = widgetOf(control);
+    if (greyedOf(widget) == greyed)
+        return;
+    widget->setProperty(greyedProperty, greyed);
+    applyColours(widget);
+    widget->update();
 }
 
 void QtDesignControls::setItems(ControlRef control, std::span<const std::string> items)
 {
+    QWidget* widget = widgetOf(control);
+    if (!isOf(widget, {ComponentKind::ListBox, ComponentKind::ComboBox}))
+        return;
     QStringList list;
     for (const std::string& item : items)
         list.push_back(qtText(item));
-    widgetOf(control)->setProperty(itemsProperty, list);
+    keep(widget, itemsProperty, list);
 }
 
 void QtDesignControls::setRange(ControlRef control, int minimum, int maximum, int value)
 {
-    widgetOf(control)->setProperty(rangeProperty, QList<QVariant>{minimum, maximum, value});
+    QWidget* widget = widgetOf(control);
+    if (isOf(widget, {ComponentKind::SpinBox, ComponentKind::Scale, ComponentKind::ProgressBar}))
+        keep(widget, rangeProperty, QList<QVariant>{minimum, maximum, value});
 }
 
 void QtDesignControls::setOrientation(ControlRef control, Orientation orientation)
 {
-    widgetOf(control)->setProperty(orientationProperty, static_cast<int>(orientation));
+    QWidget* widget = widgetOf(control);
+    if (isOf(widget, {ComponentKind::Scale, ComponentKind::ProgressBar}))
+        keep(widget, orientationProperty, static_cast<int>(orientation));
 }
 
 void QtDesignControls::setRelief(ControlRef control, Relief relief)
 {
-    widgetOf(control)->setProperty(reliefProperty, static_cast<int>(relief));
+    QWidget* widget = widgetOf(control);
+    if (isOf(widget, {ComponentKind::Frame}))
+        keep(widget, reliefProperty, static_cast<int>(relief));
 }
 
 void QtDesignControls::setBackgroundColour(ControlRef control, std::uint32_t rgb)
 {
-    widgetOf(control)->setProperty(backgroundProperty, rgb);
+    QWidget* widget = widgetOf(control);
+    if (isOf(widget, {ComponentKind::Canvas}))
+        keep(widget, backgroundProperty, rgb);
 }
 
 QString QtDesignControls::givenFontName(const QWidget* control)
@@ -292,14 +370,26 @@ ControlRef QtDesignControls::createControl(ComponentKind kind)
     QWidget* made = widgetsOf(kind).make(design_.client);
     made->setProperty(kindProperty, kindIndex(kind));
     made->hide();
+    live_.insert(made);
     return refOf(made);
 }
 
 void QtDesignControls::destroyControl(ControlRef control)
 {
+    // A container's widget takes the controls inside it along: whichever
+    // goes first, each is forgotten once and deleted once.
     QWidget* widget = widgetOf(control);
-    if (const auto found = tagged_.find(numberOf(widget)); found != tagged_.end() && found->second == widget)
-        tagged_.erase(found);
+    if (!live_.contains(widget))
+        return;
+    std::vector<QWidget*> going{widget};
+    for (QWidget* inside : widget->findChildren<QWidget*>())
+        if (live_.contains(inside))
+            going.push_back(inside);
+    for (QWidget* gone : going) {
+        live_.erase(gone);
+        if (const auto found = tagged_.find(numberOf(gone)); found != tagged_.end() && found->second == gone)
+            tagged_.erase(found);
+    }
     delete widget;
 }
 
@@ -336,8 +426,15 @@ void QtDesignControls::setFont(ControlRef control, std::string_view name, int po
     widget->setProperty(fontNameProperty, qtText(name));
     widget->setProperty(fontSizeProperty, pointSize);
     QFont font = widget->font();
-    font.setFamily(qtText(name));
-    font.setPointSize(std::clamp(pointSize, 1, largestDrawnPointSize));
+    if (name.empty() || pointSize <= 0) {
+        // A kind without a font of its own (a scale's numbers) shows Tk's
+        // default, 12 pixels high on X11.
+        font = QFont();
+        font.setPixelSize(tkDefaultFontPixels);
+    } else {
+        font.setFamily(qtText(name));
+        font.setPointSize(std::clamp(pointSize, 1, largestDrawnPointSize));
+    }
     widget->setFont(font);
 }
 
@@ -355,6 +452,10 @@ void QtDesignControls::setMultiline(ControlRef control, bool multiline)
 
 void QtDesignControls::setScrollBars(ControlRef control, ScrollBarSetting setting)
 {
+    if (QWidget* widget = widgetOf(control); kindOf(widget) == ComponentKind::ListBox) {
+        keep(widget, scrollBarsProperty, static_cast<int>(setting));
+        return;
+    }
     DesignEditBox* box = editBoxOf(control);
     if (!box)
         return;
@@ -393,15 +494,9 @@ void QtDesignControls::setLabelBorder(ControlRef control, LabelBorder border)
 void QtDesignControls::setWhiteBackground(ControlRef control, bool white)
 {
     QWidget* widget = widgetOf(control);
-    if (white) {
-        // Buttons fill with the button colour, not the window colour.
-        QPalette palette = widget->palette();
-        palette.setColor(widget->backgroundRole(), Qt::white);
-        widget->setPalette(palette);
-    } else {
-        widget->setPalette(QPalette());
-    }
+    // Buttons fill with the button colour, not the window colour.
     widget->setAutoFillBackground(white);
+    applyColours(widget);
 }
 
 void QtDesignControls::focus(ControlRef control)

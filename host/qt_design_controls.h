@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class DesignOverlay;
@@ -80,6 +81,9 @@ public:
     QWidget* containerWidgetOf(const QWidget* control) const;
     // What a control was given to show.
     static bool greyedOf(const QWidget* control);
+    // A drawn kind's caption (an edit box, label or button keeps its own).
+    static QString captionOf(const QWidget* control);
+    static ScrollBarSetting scrollBarsOf(const QWidget* control);
     static std::vector<std::string> itemsOf(const QWidget* control);
     static ControlRange rangeOf(const QWidget* control);
     static Orientation orientationOf(const QWidget* control);
@@ -99,6 +103,8 @@ private:
     QPointer<QWidget> bulkFocus_;
     // Finds a control by its number in constant time.
     std::unordered_map<std::int32_t, QPointer<QWidget>> tagged_;
+    // The controls made and not yet destroyed.
+    std::unordered_set<const QWidget*> live_;
 };
 
 // Conversions at the door between the logic's values and Qt's.

@@ -84,8 +84,8 @@ int QtDesignHost::controlCount() const
 {
     int count = 0;
     if (const QWidget* client = controls_.design().client)
-        for (const QObject* child : client->children())
-            count += QtDesignControls::kindOf(qobject_cast<const QWidget*>(child)) ? 1 : 0;
+        for (const QWidget* inside : client->findChildren<const QWidget*>())
+            count += QtDesignControls::kindOf(inside) ? 1 : 0;
     return count;
 }
 
@@ -114,7 +114,7 @@ std::string QtDesignHost::caption(ControlRef control) const
         return utf8(button->text());
     if (const DesignEditBox* box = editBox(control))
         return utf8(box->text());
-    return {};
+    return utf8(QtDesignControls::captionOf(widget));
 }
 
 std::string QtDesignHost::fontName(ControlRef control) const
@@ -141,6 +141,8 @@ bool QtDesignHost::isMultiline(ControlRef control) const
 
 ScrollBarSetting QtDesignHost::scrollBars(ControlRef control) const
 {
+    if (QtDesignControls::kindOf(widgetOf(control)) == ComponentKind::ListBox)
+        return QtDesignControls::scrollBarsOf(widgetOf(control));
     const DesignEditBox* box = editBox(control);
     if (!box)
         return ScrollBarSetting::None;

@@ -121,7 +121,7 @@ void QtWorkbenchViews::setRowTick(int row, Tick tick)
     const Qt::CheckState state = tick == Tick::Ticked   ? Qt::Checked
                                  : tick == Tick::Partly ? Qt::PartiallyChecked
                                                         : Qt::Unchecked;
-    // Every refresh sets all sixteen rows; only a change is drawn.
+    // Every refresh sets every row; only a change is drawn.
     if (!item || item->checkState(0) == state)
         return;
     const QSignalBlocker quiet(widgets_.eventList);
@@ -140,14 +140,24 @@ void QtWorkbenchViews::setRowShown(int row, bool shown)
 // the row's item.
 void QtWorkbenchViews::setCellEditor(int row, CellEditor editor, std::span<const std::string_view> choices)
 {
-    QTableWidgetItem* item = widgets_.sheet->item(row, 1);
-    if (!item)
+    QTableWidget* sheet = widgets_.sheet;
+    if (row < 0 || row >= sheet->rowCount())
         return;
+    // A row set before its value is written still keeps its editor.
+    QTableWidgetItem* item = sheet->item(row, 1);
+    if (!item) {
+        const QSignalBlocker quiet(sheet);
+        item = new QTableWidgetItem;
+        sheet->setItem(row, 1, item);
+    }
     QStringList words;
     for (std::string_view choice : choices)
         words.push_back(qtText(choice));
-    item->setData(cellEditorRole, static_cast<int>(editor));
-    item->setData(cellChoicesRole, words);
+    const QSignalBlocker quiet(sheet);
+    if (item->data(cellEditorRole).toInt() != static_cast<int>(editor))
+        item->setData(cellEditorRole, static_cast<int>(editor));
+    if (item->data(cellChoicesRole).toStringList() != words)
+        item->setData(cellChoicesRole, words);
 }
 
 CellEditor QtWorkbenchViews::cellEditor(int row) const

@@ -1,6 +1,11 @@
 #include "shell/sheet_table.h"
 
-SheetTable::SheetTable(QWidget* parent) : QTableWidget(parent) {}
+#include "shell/sheet_cell_delegate.h"
+
+SheetTable::SheetTable(QWidget* parent) : QTableWidget(parent)
+{
+    setItemDelegate(new SheetCellDelegate(this));
+}
 
 QModelIndex SheetTable::valueCellAfter(bool next) const
 {

@@ -32,13 +32,14 @@ Toolbox::Toolbox(QWidget* parent) : QToolBox(parent), tools_(new QListWidget)
         const QString bare = toolName(tool);
         auto* item = new QListWidgetItem(QLatin1Char(' ') + bare + QString(24, QLatin1Char(' ')), tools_);
         item->setToolTip(bare);
+        item->setData(Qt::AccessibleTextRole, bare);
     }
     addItem(tools_, QStringLiteral("窗口组件"));
 }
 
 void Toolbox::setToolIcons()
 {
-    const std::array<QIcon, 6> icons = toolIcons();
+    const std::array<QIcon, toolCount> icons = toolIcons();
     for (int row = 0; row < tools_->count(); ++row)
         tools_->item(row)->setIcon(icons[static_cast<std::size_t>(row)]);
 }

@@ -526,6 +526,8 @@ private:
             if (const ComponentRecord* record = surface().liveComponent(moved.number))
                 shownBefore.emplace_back(moved.number, absoluteBounds(document(), *record));
         const DragState finished = surface().drag();
+        // What the release finds under the pointer, before a drop moves it.
+        const PointerHit released = host().hitAt(last);
         host().releaseAt(last);
         if (surface().drag().what != DragState::What::Nothing)
             return fail("the release left a drag running");
@@ -550,7 +552,6 @@ private:
             }
         }
 
-        const PointerHit released = host().hitAt(last);
         if (pressed) {
             const bool byPress = traitsOf(pressedKind).selectedBy == SelectedBy::Press;
             const bool clicked = released.place == Place::Control && released.number == pressed->number;

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -217,10 +219,20 @@ struct Shape {
     const char* caption;
     Size size;
 };
+// In the kinds' order.
 constexpr Shape shapes[] = {
     {K::Label, "标签", {72, 20}},       {K::EditBox, "*", {120, 20}},      {K::Button, "按钮", {88, 32}},
-    {K::RadioButton, "单选框", {64, 20}}, {K::CheckBox, "复选框", {64, 20}},
+    {K::RadioButton, "单选框", {64, 20}}, {K::CheckBox, "复选框", {64, 20}},  {K::Frame, "", {160, 100}},
+    {K::GroupBox, "分组框", {160, 100}}, {K::ListBox, "", {120, 80}},       {K::ComboBox, "", {120, 24}},
+    {K::SpinBox, "", {120, 24}},        {K::Scale, "", {160, 44}},         {K::ProgressBar, "", {160, 20}},
+    {K::Canvas, "", {160, 100}},
 };
+static_assert(std::size(shapes) == componentKindCount);
+
+bool isOneOf(ComponentKind kind, std::initializer_list<ComponentKind> kinds)
+{
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
 
 // A visible control of the kind, tagged and placed, showing its fresh widget.
 ControlRef shown(HostUnderTest& t, ComponentKind kind, std::int32_t number = 0, Rect at = {})
@@ -260,10 +272,17 @@ const ContractCase contractCases[] = {
              EXPECT_EQ(p.scrollBars(made), ScrollBarSetting::None) << kind;
              EXPECT_EQ(p.alignment(made), TextAlignment::Left) << kind;
              EXPECT_EQ(p.inputMode(made), InputMode::Normal) << kind;
+             EXPECT_FALSE(p.isGreyed(made)) << kind;
+             EXPECT_FALSE(p.containerOf(made)) << kind;
+             EXPECT_TRUE(p.items(made).empty()) << kind;
+             EXPECT_EQ(p.range(made), ControlRange{}) << kind;
+             EXPECT_EQ(p.orientation(made), Orientation::Horizontal) << kind;
+             EXPECT_EQ(p.relief(made), Relief::Flat) << kind;
+             EXPECT_EQ(p.backgroundColour(made), 0xffffffu) << kind;
              // Every control is one of its own.
              EXPECT_FALSE(c.createControl(shape.kind) == made) << kind;
          }
-         EXPECT_EQ(p.controlCount(), 10);
+         EXPECT_EQ(p.controlCount(), 2 * componentKindCount);
      }},
     {"MoveHoldsTheWindowSystemsRange",
      [](HostUnderTest& t) {
@@ -402,9 +421,121 @@ const ContractCase contractCases[] = {
              t.roles().controls.setScrollBars(box, s);
              EXPECT_EQ(t.probe().scrollBars(box), s) << static_cast<int>(s);
          }
+         const ControlRef list = shown(t, K::ListBox);
+         for (ScrollBarSetting s : {ScrollBarSetting::Both, ScrollBarSetting::Horizontal, ScrollBarSetting::Vertical,
+                                    ScrollBarSetting::None}) {
+             t.roles().controls.setScrollBars(list, s);
+             EXPECT_EQ(t.probe().scrollBars(list), s) << static_cast<int>(s);
+         }
          const ControlRef label = shown(t, K::Label);
          t.roles().controls.setScrollBars(label, ScrollBarSetting::Both);
          EXPECT_EQ(t.probe().scrollBars(label), ScrollBarSetting::None);
+     }},
+    {"ContainersHoldTheirControls",
+     [](HostUnderTest& t) {
+         DesignControls& c = t.roles().controls;
+         HostProbe& p = t.probe();
+         const ControlRef frame = shown(t, K::Frame, 1, {10, 10, 200, 150});
+         const ControlRef group = shown(t, K::GroupBox, 2, {20, 20, 120, 80});
+         const ControlRef label = shown(t, K::Label, 3, {5, 30, 72, 20});
+         c.setContainer(group, frame);
+         c.setContainer(label, group);
+         EXPECT_EQ(p.containerOf(group), frame);
+         EXPECT_EQ(p.containerOf(label), group);
+         EXPECT_FALSE(p.containerOf(frame));
+         // The bounds stay as given: they are the container's pixels now.
+         EXPECT_EQ(p.bounds(label), (Rect{5, 30, 72, 20}));
+         EXPECT_EQ(p.bounds(group), (Rect{20, 20, 120, 80}));
+         EXPECT_EQ(p.controlCount(), 3);
+         EXPECT_EQ(p.controlOf(3), label);
+         // Never into itself or what it holds.
+         c.setContainer(frame, label);
+         c.setContainer(frame, frame);
+         EXPECT_FALSE(p.containerOf(frame));
+         EXPECT_EQ(p.containerOf(label), group);
+         // Straight into the outer container, and back onto the window.
+         c.setContainer(label, frame);
+         EXPECT_EQ(p.containerOf(label), frame);
+         c.setContainer(label, {});
+         EXPECT_FALSE(p.containerOf(label));
+         EXPECT_TRUE(p.isVisible(label));
+         EXPECT_EQ(p.bounds(label), (Rect{5, 30, 72, 20}));
+         // A hidden control stays hidden on its way in.
+         c.setVisible(label, false);
+         c.setContainer(label, group);
+         EXPECT_FALSE(p.isVisible(label));
+     }},
+    {"DestroyingAContainerTakesItsControlsOnce",
+     [](HostUnderTest& t) {
+         DesignControls& c = t.roles().controls;
+         HostProbe& p = t.probe();
+         // The deepest first, as the logic does, and the container first.
+         for (const bool deepestFirst : {true, false}) {
+             const ControlRef frame = shown(t, K::Frame, 1, {10, 10, 200, 150});
+             const ControlRef group = shown(t, K::GroupBox, 2, {20, 20, 120, 80});
+             const ControlRef button = shown(t, K::Button, 3, {5, 30, 88, 32});
+             const ControlRef other = shown(t, K::Label, 4, {220, 10, 72, 20});
+             c.setContainer(group, frame);
+             c.setContainer(button, group);
+             c.focus(button);
+             const std::vector<ControlRef> order =
+                 deepestFirst ? std::vector{button, group, frame} : std::vector{frame, group, button};
+             for (const ControlRef gone : order)
+                 c.destroyControl(gone);
+             EXPECT_EQ(p.controlCount(), 1) << deepestFirst;
+             EXPECT_FALSE(p.controlOf(1)) << deepestFirst;
+             EXPECT_FALSE(p.controlOf(3)) << deepestFirst;
+             EXPECT_EQ(p.controlOf(4), other) << deepestFirst;
+             c.destroyControl(other);
+         }
+     }},
+    {"GreyedEveryKind",
+     [](HostUnderTest& t) {
+         for (const Shape& shape : shapes) {
+             const ControlRef made = shown(t, shape.kind);
+             t.roles().controls.setGreyed(made, true);
+             EXPECT_TRUE(t.probe().isGreyed(made)) << kindTitle(shape.kind);
+             // Greyed is not white, nor white greyed.
+             t.roles().controls.setWhiteBackground(made, true);
+             EXPECT_TRUE(t.probe().isGreyed(made)) << kindTitle(shape.kind);
+             EXPECT_TRUE(t.probe().hasWhiteBackground(made)) << kindTitle(shape.kind);
+             t.roles().controls.setGreyed(made, false);
+             EXPECT_FALSE(t.probe().isGreyed(made)) << kindTitle(shape.kind);
+             EXPECT_TRUE(t.probe().hasWhiteBackground(made)) << kindTitle(shape.kind);
+         }
+     }},
+    {"ItemsOnListAndComboBoxes",
+     [](HostUnderTest& t) {
+         const std::vector<std::string> items{"甲", "", "乙 丙"};
+         for (const Shape& shape : shapes) {
+             const ControlRef made = shown(t, shape.kind);
+             t.roles().controls.setItems(made, items);
+             const bool listed = isOneOf(shape.kind, {K::ListBox, K::ComboBox});
+             EXPECT_EQ(t.probe().items(made), listed ? items : std::vector<std::string>{}) << kindTitle(shape.kind);
+             t.roles().controls.setItems(made, {});
+             EXPECT_TRUE(t.probe().items(made).empty()) << kindTitle(shape.kind);
+         }
+     }},
+    {"RangesOrientationsReliefsAndBackgrounds",
+     [](HostUnderTest& t) {
+         DesignControls& c = t.roles().controls;
+         HostProbe& p = t.probe();
+         for (const Shape& shape : shapes) {
+             const ControlRef made = shown(t, shape.kind);
+             const std::string kind = kindTitle(shape.kind);
+             c.setRange(made, -5, 200, 37);
+             const bool ranged = isOneOf(shape.kind, {K::SpinBox, K::Scale, K::ProgressBar});
+             EXPECT_EQ(p.range(made), ranged ? (ControlRange{-5, 200, 37}) : ControlRange{}) << kind;
+             c.setOrientation(made, Orientation::Vertical);
+             const bool turns = isOneOf(shape.kind, {K::Scale, K::ProgressBar});
+             EXPECT_EQ(p.orientation(made), turns ? Orientation::Vertical : Orientation::Horizontal) << kind;
+             for (const Relief relief : {Relief::Sunken, Relief::Raised, Relief::Groove, Relief::Ridge, Relief::Flat}) {
+                 c.setRelief(made, relief);
+                 EXPECT_EQ(p.relief(made), shape.kind == K::Frame ? relief : Relief::Flat) << kind;
+             }
+             c.setBackgroundColour(made, 0x1e90ff);
+             EXPECT_EQ(p.backgroundColour(made), shape.kind == K::Canvas ? 0x1e90ffu : 0xffffffu) << kind;
+         }
      }},
     {"AlignmentOfLabelsAndEditBoxes",
      [](HostUnderTest& t) {
@@ -524,17 +655,67 @@ const ContractCase contractCases[] = {
              EXPECT_FALSE(p.isRowTicked(row)) << row;
          e.setRowTick(0, Tick::Ticked);
          e.setRowTick(15, Tick::Ticked);
-         e.setRowTick(16, Tick::Ticked);
+         e.setRowTick(valueChangedRow, Tick::Ticked);
+         e.setRowTick(eventRowCount, Tick::Ticked);
          e.setRowTick(-1, Tick::Ticked);
          e.setRowTick(3, Tick::Partly);
          EXPECT_TRUE(p.isRowTicked(0));
          EXPECT_TRUE(p.isRowTicked(15));
-         EXPECT_FALSE(p.isRowTicked(16));
+         EXPECT_TRUE(p.isRowTicked(valueChangedRow));
+         EXPECT_FALSE(p.isRowTicked(eventRowCount));
          EXPECT_FALSE(p.isRowTicked(7));
          EXPECT_EQ(p.rowTick(3), Tick::Partly);
          EXPECT_FALSE(p.isRowTicked(3));
          e.setRowTick(0, Tick::Unticked);
          EXPECT_FALSE(p.isRowTicked(0));
+     }},
+    {"EventListHidesTheValueChangedRow",
+     [](HostUnderTest& t) {
+         EventListRole& e = t.roles().eventList;
+         HostProbe& p = t.probe();
+         for (int row = 0; row < eventRowCount; ++row)
+             EXPECT_TRUE(p.isRowShown(row)) << row;
+         EXPECT_FALSE(p.isRowShown(eventRowCount));
+         e.setRowShown(valueChangedRow, false);
+         e.setRowShown(eventRowCount, true);
+         EXPECT_FALSE(p.isRowShown(valueChangedRow));
+         for (int row = 0; row < commonEventRowCount; ++row)
+             EXPECT_TRUE(p.isRowShown(row)) << row;
+         // A hidden row keeps its tick.
+         e.setRowTick(valueChangedRow, Tick::Ticked);
+         e.setRowShown(valueChangedRow, true);
+         EXPECT_TRUE(p.isRowShown(valueChangedRow));
+         EXPECT_TRUE(p.isRowTicked(valueChangedRow));
+     }},
+    {"CellEditors",
+     [](HostUnderTest& t) {
+         SheetRole& s = t.roles().sheet;
+         HostProbe& p = t.probe();
+         s.setSheetRowCount(5);
+         const std::string_view choices[] = {"真", "假"};
+         // Set before the row's value is written, as after.
+         s.setCellEditor(2, CellEditor::Choice, choices);
+         s.setCell(2, 1, "真");
+         s.setCell(3, 1, "甲\n乙");
+         s.setCellEditor(3, CellEditor::Lines, {});
+         s.setCellEditor(5, CellEditor::Lines, {});
+         s.setCellEditor(-1, CellEditor::Lines, {});
+         EXPECT_EQ(p.cellEditor(1), CellEditor::Text);
+         EXPECT_EQ(p.cellEditor(2), CellEditor::Choice);
+         EXPECT_EQ(p.cellChoices(2), (std::vector<std::string>{"真", "假"}));
+         EXPECT_EQ(p.cellEditor(3), CellEditor::Lines);
+         EXPECT_TRUE(p.cellChoices(3).empty());
+         EXPECT_EQ(p.cellEditor(5), CellEditor::Text);
+         EXPECT_EQ(s.cell(2, 1), "真");
+         EXPECT_EQ(s.cell(3, 1), "甲\n乙");
+         EXPECT_EQ(p.sheetRowCount(), 5);
+         // A row goes back to text when told, or when it is cut off.
+         s.setCellEditor(2, CellEditor::Text, {});
+         EXPECT_EQ(p.cellEditor(2), CellEditor::Text);
+         EXPECT_TRUE(p.cellChoices(2).empty());
+         s.setSheetRowCount(3);
+         s.setSheetRowCount(5);
+         EXPECT_EQ(p.cellEditor(3), CellEditor::Text);
      }},
     {"StatusToolAndPointer",
      [](HostUnderTest& t) {
@@ -545,8 +726,11 @@ const ContractCase contractCases[] = {
          EXPECT_EQ(p.currentTool(), 0);
          h.toolbox.setCurrentTool(5);
          EXPECT_EQ(p.currentTool(), 5);
+         h.toolbox.setCurrentTool(componentKindCount);
+         EXPECT_EQ(p.currentTool(), componentKindCount);
+         h.toolbox.setCurrentTool(5);
          // There is no such tool: the current one stays.
-         h.toolbox.setCurrentTool(6);
+         h.toolbox.setCurrentTool(componentKindCount + 1);
          h.toolbox.setCurrentTool(-1);
          EXPECT_EQ(p.currentTool(), 5);
          shown(t, K::Label);
@@ -643,6 +827,26 @@ const InputCase inputCases[] = {
      {"move at 20,45 control 2 local 10,5", "focus 2 in", "press at 20,45 control 2 local 10,5",
       "release at 20,45 control 2 local 10,5", "move at 500,300 shape box", "focus 2 out",
       "press at 500,300 shape box", "release at 500,300 shape box"}},
+    {"ClicksInsideContainers",
+     [](HostUnderTest& t) {
+         // A frame holding a group box holding a label that sticks out of it.
+         DesignControls& c = t.roles().controls;
+         const ControlRef frame = shown(t, K::Frame, 7, {200, 100, 120, 80});
+         const ControlRef group = shown(t, K::GroupBox, 8, {10, 10, 80, 50});
+         const ControlRef label = shown(t, K::Label, 9, {40, 20, 72, 20});
+         c.setContainer(group, frame);
+         c.setContainer(label, group);
+         t.click({255, 135});  // the label
+         t.click({295, 135});  // the label's part cut off by the group box: the frame
+         t.click({215, 115});  // the group box
+         t.click({205, 105});  // the frame
+     },
+     {"move at 255,135 control 9 local 5,5", "press at 255,135 control 9 local 5,5",
+      "release at 255,135 control 9 local 5,5", "move at 295,135 control 7 local 95,35",
+      "press at 295,135 control 7 local 95,35", "release at 295,135 control 7 local 95,35",
+      "move at 215,115 control 8 local 5,5", "press at 215,115 control 8 local 5,5",
+      "release at 215,115 control 8 local 5,5", "move at 205,105 control 7 local 5,5",
+      "press at 205,105 control 7 local 5,5", "release at 205,105 control 7 local 5,5"}},
     {"Moves",
      [](HostUnderTest& t) {
          t.moveTo({300, 200});

@@ -48,7 +48,7 @@ QtTestWidgets::QtTestWidgets() : mainWindow(std::make_unique<QWidget>())
     eventList = new QTreeWidget(main);
     eventList->setGeometry(0, 325, 179, 260);
     eventList->setColumnCount(1);
-    for (int row = 0; row < 16; ++row) {
+    for (int row = 0; row < eventRowCount; ++row) {
         auto* item = new QTreeWidgetItem(eventList, {QString::number(row)});
         item->setCheckState(0, Qt::Unchecked);
     }
@@ -58,7 +58,7 @@ QtTestWidgets::QtTestWidgets() : mainWindow(std::make_unique<QWidget>())
 
     tools = new QListWidget(main);
     tools->setGeometry(990, 0, 99, 200);
-    for (int row = 0; row < 6; ++row)
+    for (int row = 0; row <= componentKindCount; ++row)
         tools->addItem(QString::number(row));
     tools->setCurrentRow(0);
 

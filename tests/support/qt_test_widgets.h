@@ -14,8 +14,8 @@ class QTableWidget;
 class QTreeWidget;
 
 // The fewest real widgets the Qt host works on: a main window with the
-// selector, a two-column sheet, the sixteen-row event list, the status
-// label, the six tools and a text input, and a design window framed as the
+// selector, a two-column sheet, the event list with a row per event, the
+// status label, the pointer's and each kind's tools and a text input, and a design window framed as the
 // tool's own (3, 26, 4, 4: its outer size is its client area plus 7 x 30)
 // inside a shape box. A QApplication must exist.
 struct QtTestWidgets {

@@ -606,7 +606,7 @@ TEST_F(DesignFilesOnScreen, ABadFileIsToldAndChangesNothing)
          "window.outerWidth：应为 32 位整数"},
         {"an unknown field", path("field.quillform"), "{\"components\": [{\"kind\": \"按钮\", \"colour\": 1}]}",
          "components[0]：未知字段 \"colour\""},
-        {"a newer format", path("newer.quillform"), "{\"format\": 2}", "format：格式 2 太新，本工具最高只能读取格式 1"},
+        {"a newer format", path("newer.quillform"), "{\"format\": 3}", "format：格式 3 太新，本工具最高只能读取格式 2"},
         {"truncated", path("cut.quillform"), QByteArray::fromStdString(good.substr(0, good.size() / 2)), "第 "},
         {"a control character in a name", path("name.quillform"),
          "{\"components\": [{\"kind\": \"标签\", \"name\": \"a\\u0007b\"}]}",

@@ -159,20 +159,22 @@ TEST(MainWindowStart, BuiltAtItsStartSizeWithTheWindowEntryShown)
     EXPECT_EQ(parts.statusSection->text(), u(" 适用于 Python 3 的 Tkinter 简易窗口可视化设计工具"));
 }
 
-TEST_F(Workbench, ToolboxHoldsSixToolsPointerFirst)
+TEST_F(Workbench, ToolboxHoldsEveryToolPointerFirst)
 {
     Toolbox* toolbox = parts->toolbox;
     ASSERT_EQ(toolbox->count(), 1);
     EXPECT_EQ(toolbox->itemText(0), u("窗口组件"));
     EXPECT_EQ(toolbox->tools()->currentRow(), 0);
     EXPECT_EQ(window->host().currentTool(), 0);
-    const char* tools[] = {"指针", "标签", "编辑框", "按钮", "单选框", "复选框"};
+    const char* tools[] = {"指针", "标签",   "编辑框", "按钮",   "单选框", "复选框", "框架",
+                           "分组框", "列表框", "组合框", "微调框", "滑块",   "进度条", "画布"};
     QListWidget* list = toolbox->tools();
-    ASSERT_EQ(list->count(), 6);
-    for (int row = 0; row < 6; ++row) {
+    ASSERT_EQ(list->count(), static_cast<int>(std::size(tools)));
+    for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
         EXPECT_EQ(item->text(), u(" ") + u(tools[row]) + QString(24, QLatin1Char(' ')));
         EXPECT_EQ(item->toolTip(), u(tools[row]));
+        EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), u(tools[row]));
         EXPECT_EQ(item->icon().pixmap(16, 16).size(), QSize(16, 16));
     }
 }
@@ -246,14 +248,15 @@ TEST_F(Workbench, BuiltInMenusAreInChinese)
     EXPECT_EQ(entries, 7);
 }
 
-TEST_F(Workbench, EventListHasItsHeaderAndSixteenUntickedRows)
+TEST_F(Workbench, EventListHasItsHeaderAndAnUntickedRowPerEvent)
 {
     QTreeWidget* list = parts->eventList;
     EXPECT_EQ(list->headerItem()->text(0), u("欲绑定的事件"));
-    ASSERT_EQ(list->topLevelItemCount(), 16);
+    ASSERT_EQ(list->topLevelItemCount(), 17);
     EXPECT_EQ(list->topLevelItem(0)->text(0), u("鼠标左键单击"));
     EXPECT_EQ(list->topLevelItem(15)->text(0), u("鼠标滚轮被滚动"));
-    for (int row = 0; row < 16; ++row)
+    EXPECT_EQ(list->topLevelItem(16)->text(0), u("值被改变"));
+    for (int row = 0; row < 17; ++row)
         EXPECT_EQ(list->topLevelItem(row)->checkState(0), Qt::Unchecked);
 }
 
