@@ -249,9 +249,11 @@ void ExportActions::showReport(const QString& userModule, const UserModuleReport
         lines << QStringLiteral("%1 还没有这些处理方法,程序运行时用生成的方法:").arg(module);
         for (const HandlerMethod& method : report.missing) {
             lines << QStringLiteral("    ") + fromUtf8(method.name);
+            // A blank line between methods, in the program's own line breaks.
+            const QString text = fromUtf8(method.text);
             if (!methods.isEmpty())
-                methods += QLatin1Char('\n');
-            methods += fromUtf8(method.text);
+                methods += text.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+            methods += text;
         }
     }
     if (!report.noLongerCalled.empty()) {
@@ -262,7 +264,10 @@ void ExportActions::showReport(const QString& userModule, const UserModuleReport
             lines << QStringLiteral("    ") + fromUtf8(name);
     }
 
+    // One message at a time: the last export's is out of date.
+    delete report_.data();
     auto* dialog = new QDialog(&window_);
+    report_ = dialog;
     dialog->setObjectName(QStringLiteral("导出报告"));
     dialog->setWindowTitle(QString::fromUtf8(exportTitle));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -274,13 +279,13 @@ void ExportActions::showReport(const QString& userModule, const UserModuleReport
     layout->addWidget(summary);
     auto* buttons = new QDialogButtonBox(dialog);
     if (!methods.isEmpty()) {
-        auto* text = new QPlainTextEdit(methods, dialog);
-        text->setObjectName(QStringLiteral("缺少的方法"));
-        text->setAccessibleName(QStringLiteral("缺少的方法"));
-        text->setReadOnly(true);
-        text->setLineWrapMode(QPlainTextEdit::NoWrap);
-        text->setMinimumSize(560, 240);
-        layout->addWidget(text);
+        auto* shown = new QPlainTextEdit(methods, dialog);
+        shown->setObjectName(QStringLiteral("缺少的方法"));
+        shown->setAccessibleName(QStringLiteral("缺少的方法"));
+        shown->setReadOnly(true);
+        shown->setLineWrapMode(QPlainTextEdit::NoWrap);
+        shown->setMinimumSize(560, 240);
+        layout->addWidget(shown);
         QPushButton* copy = buttons->addButton(QString::fromUtf8(copyText), QDialogButtonBox::ActionRole);
         named(copy);
         connect(copy, &QPushButton::clicked, dialog, [methods] { QApplication::clipboard()->setText(methods); });
@@ -289,6 +294,6 @@ void ExportActions::showReport(const QString& userModule, const UserModuleReport
     named(close);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    dialog->setWindowModality(Qt::WindowModal);
+    // Not modal: the user copies from it while the tool goes on.
     dialog->show();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -8,6 +9,7 @@
 
 class DesignDocument;
 class DesignFiles;
+class QDialog;
 class QWidget;
 class StatusRole;
 class StripEnd;
@@ -46,6 +48,7 @@ private:
     DesignFiles& files_;
     StatusRole& status_;
     std::function<void()> commitTypedValue_;
+    QPointer<QDialog> report_;
     // Where the last dialog was left, for a design without a file.
     QString folder_;
     bool exporting_ = false;

@@ -139,8 +139,10 @@ std::function<void(QWidget*)> typeIntoFileDialog(const QString& name, FileDialog
         const QFileInfo typed(name);
         dialog->setDirectory(typed.absolutePath());
         if (auto* model = dialog->findChild<QFileSystemModel*>()) {
-            const int entries = static_cast<int>(
-                QDir(typed.absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+            // The dialog lists the folders and the files its filter takes.
+            const QDir shown(typed.absolutePath());
+            const int entries = static_cast<int>(shown.entryList(QDir::AllDirs | QDir::NoDotAndDotDot).size() +
+                                                 shown.entryList({QStringLiteral("*.py")}, QDir::Files).size());
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] { return model->rowCount(model->index(typed.absolutePath())) >= entries; }, 5000));
         }
@@ -364,6 +366,11 @@ TEST_F(ExportOnScreen, ShiftF5ExportsThenRunsTheUsersModuleInItsFolder)
         << "the user's module never ran";
     EXPECT_EQ(contentOf(ranIn), (QDir(folder.path()).canonicalPath() + u("\n登录.py")).toUtf8());
 
+    // The module the user wrote subclasses nothing, which the message after
+    // the export says; it waits for no one, and the run goes on.
+    if (QDialog* report = window->findChild<QDialog*>(QStringLiteral("导出报告")))
+        report->close();
+
     // Again without asking; a failing module is told with its file and line.
     put(path("登录.py"), "x = 1\nraise ValueError('用户的错')\n");
     // The run's message waits for no one: it is found among the window's.
@@ -377,6 +384,8 @@ TEST_F(ExportOnScreen, ShiftF5ExportsThenRunsTheUsersModuleInItsFolder)
             }
     });
     boxes.start(20);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift+F5")}), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, dialogWaitMs)) << "no message of the failure";
     EXPECT_TRUE(told.contains(u("登录.py\", line 2"))) << told.toStdString();
@@ -394,7 +403,10 @@ TEST_F(ExportOnScreen, AHandlerTheUsersModuleLacksIsListedReadyToCopy)
     exportThroughDialog(path("登录.py"));
     tick(0);
     const UserModuleReport expected = compareUserModule(document, contentOf(path("登录.py")).toStdString());
-    ASSERT_EQ(expected.missing.size(), 1u);
+    ASSERT_FALSE(expected.missing.empty());
+    QString methodsText;
+    for (const HandlerMethod& method : expected.missing)
+        methodsText += (methodsText.isEmpty() ? QString() : QStringLiteral("\r\n")) + u(method.text);
 
     QApplication::clipboard()->clear();
     QTest::mouseClick(exportButton(), Qt::LeftButton);
@@ -407,7 +419,8 @@ TEST_F(ExportOnScreen, AHandlerTheUsersModuleLacksIsListedReadyToCopy)
     EXPECT_TRUE(text.contains(u(expected.missing[0].name))) << text.toStdString();
     auto* methods = report->findChild<QPlainTextEdit*>(QStringLiteral("缺少的方法"));
     ASSERT_NE(methods, nullptr);
-    EXPECT_EQ(methods->toPlainText(), u(expected.missing[0].text));
+    // Shown with the editor's line breaks; copied as the program writes them.
+    EXPECT_EQ(methods->toPlainText(), QString(methodsText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QPushButton* copy = nullptr;
     for (QPushButton* b : report->findChildren<QPushButton*>()) {
         EXPECT_EQ(b->accessibleName(), b->text());
@@ -416,7 +429,7 @@ TEST_F(ExportOnScreen, AHandlerTheUsersModuleLacksIsListedReadyToCopy)
     }
     ASSERT_NE(copy, nullptr);
     QTest::mouseClick(copy, Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text(), u(expected.missing[0].text));
+    EXPECT_EQ(QApplication::clipboard()->text(), methodsText);
     report->close();
 }
 
@@ -426,8 +439,11 @@ TEST_F(ExportOnScreen, AnUnreadableUsersModuleIsSaidSo)
 {
     placeButton({40, 40});
     saveDesignAs("登录.quillform");
-    ASSERT_TRUE(QDir(folder.path()).mkdir(u("登录.py")));
     exportThroughDialog(path("登录.py"));
+    ASSERT_TRUE(QFile::remove(path("登录.py")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u("登录.py")));
+    placeButton({40, 100});
+    QTest::mouseClick(exportButton(), Qt::LeftButton);
     EXPECT_EQ(contentOf(path("登录_ui.py")).toStdString(), generateProgram(document));
     QDialog* report = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
