@@ -29,8 +29,9 @@
 
 namespace {
 
-// Narrower than the page buttons, as the file buttons beside it are.
-constexpr int exportButtonWidth = 64;
+// Narrower than the file buttons beside it: the strip's right end still
+// clears 关于 at the smallest window with it.
+constexpr int exportButtonWidth = 48;
 
 const char* const exportText = "导出…";
 const char* const runExportedText = "运行导出的程序";

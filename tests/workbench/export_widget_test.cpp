@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -238,10 +239,18 @@ TEST_F(ExportOnScreen, TheFirstExportAsksThenWritesBothModules)
     ASSERT_NE(exportButton(), nullptr);
     EXPECT_EQ(exportButton()->text(), u("导出…"));
     EXPECT_EQ(exportButton()->accessibleName(), exportButton()->text());
-    // Beside the file buttons, before 撤销.
-    EXPECT_LT(namedPart<PageButton>(*window, "另存为按钮")->x(), exportButton()->x());
-    EXPECT_LT(exportButton()->x(), namedPart<PageButton>(*window, "撤销按钮")->x());
     EXPECT_LE(exportButton()->fontMetrics().horizontalAdvance(exportButton()->text()), exportButton()->width());
+    // Beside the file buttons, before 撤销, whatever the window's size; the
+    // strip's right end clears 关于 even at the smallest.
+    for (const Size outer : {Size{800, 485}, Size{1089, 785}}) {
+        SCOPED_TRACE(std::to_string(outer.width));
+        window->setOuterSize(outer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->outerSize() == outer; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(namedPart<PageButton>(*window, "另存为按钮")->geometry().right() + 1, exportButton()->x());
+        EXPECT_EQ(exportButton()->geometry().right() + 1, namedPart<PageButton>(*window, "撤销按钮")->x());
+        EXPECT_GT(namedPart<PageButton>(*window, "新建按钮")->x(), parts->aboutButton->geometry().right());
+    }
 
     placeButton({40, 40});
     tick(0);
@@ -390,6 +399,86 @@ TEST_F(ExportOnScreen, ShiftF5ExportsThenRunsTheUsersModuleInItsFolder)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, dialogWaitMs)) << "no message of the failure";
     EXPECT_TRUE(told.contains(u("登录.py\", line 2"))) << told.toStdString();
     EXPECT_TRUE(told.contains(u("ValueError: 用户的错"))) << told.toStdString();
+}
+
+// Replaces Tk's main loop in the exported program: calls the handlers of the
+// app the user's main block built, keeps what they printed, and ends.
+constexpr const char* handlerHook = R"(
+import contextlib, inspect, io, os, sys, threading, tkinter
+
+class FakeEvent:
+    keysym, keycode, width, height, x, y, delta = "a", 38, 5, 6, 3, 4, 120
+
+def mainloop(root, n=0):
+    app = sys.modules["__main__"].app
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out):
+        print(type(app).__name__)
+        for name in sorted(dir(type(app))):
+            if not name.startswith("按钮1_") or name.endswith("_线程"):
+                continue
+            method = getattr(app, name)
+            method(FakeEvent()) if inspect.signature(method).parameters else method()
+            for thread in threading.enumerate():
+                if thread is not threading.current_thread():
+                    thread.join()
+    with open(os.environ["QUILLFORM_EXPORT_RESULT"], "w", encoding="utf-8") as result:
+        result.write(out.getvalue())
+    root.destroy()
+
+tkinter.Misc.mainloop = mainloop
+)";
+
+// What a user does: export, fill a handler in their module, move the button
+// and tick another event, export and run again: their code is intact and the
+// new handler runs its generated body.
+TEST_F(ExportOnScreen, TheUsersCodeSurvivesAChangedDesign)
+{
+    placeButton({40, 40});
+    tick(0);
+    saveDesignAs("登录.quillform");
+    exportThroughDialog(path("登录.py"));
+    QByteArray users = contentOf(path("登录.py"));
+    ASSERT_TRUE(users.contains("print('鼠标左键单击')")) << users.toStdString();
+    users.replace("print('鼠标左键单击')", "print('用户的代码')");
+    put(path("登录.py"), users);
+
+    DesignSurface& surface = window->surface();
+    surface.history().beginStep(surface.view());
+    ComponentRecord moved = *surface.document().component(1);
+    moved.bounds.left += 30;
+    surface.document().setComponent(moved);
+    surface.history().endStep(surface.view());
+    tick(12);
+
+    const QTemporaryDir hook;
+    ASSERT_TRUE(hook.isValid());
+    put(hook.filePath(QStringLiteral("sitecustomize.py")), handlerHook);
+    const QString result = hook.filePath(QStringLiteral("result.txt"));
+    qputenv("PYTHONPATH", QFile::encodeName(hook.path()));
+    qputenv("QUILLFORM_EXPORT_RESULT", QFile::encodeName(result));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift+F5")}), 0);
+    const bool ran = QTest::qWaitFor(
+        [&] { return QFileInfo::exists(result) && window->runs().openProcessIds().empty(); }, dialogWaitMs);
+    qunsetenv("PYTHONPATH");
+    qunsetenv("QUILLFORM_EXPORT_RESULT");
+    ASSERT_TRUE(ran) << "the program never ran";
+
+    EXPECT_EQ(contentOf(path("登录.py")), users);
+    EXPECT_EQ(contentOf(path("登录_ui.py")).toStdString(), generateProgram(document));
+    const QString printed = QString::fromUtf8(contentOf(result));
+    EXPECT_TRUE(printed.startsWith(u("用户程序\n"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u("用户的代码\n"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u("鼠标进入组件\n"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u("鼠标左键单击"))) << printed.toStdString();
+
+    // The message after the export names the new handler.
+    QDialog* report = window->findChild<QDialog*>(QStringLiteral("导出报告"));
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->findChild<QLabel*>(QStringLiteral("导出报告文字"))->text().contains(u("按钮1_鼠标进入组件")));
+    report->close();
 }
 
 // --- what the user's module lacks --------------------------------------------
