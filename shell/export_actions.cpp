@@ -186,9 +186,10 @@ std::optional<QString> ExportActions::exportProgram()
         return std::nullopt;
     }
     const QFileInfo user(target.userModule);
-    const bool userModuleWritten = !user.exists() && !user.isSymLink();
+    // Written once: whatever stands under its name afterwards is the user's.
+    const bool writesUserModule = !user.exists() && !user.isSymLink();
     std::optional<UserModuleReport> report;
-    if (userModuleWritten) {
+    if (writesUserModule) {
         const std::string module = generateUserModule(document_, target.importName.toStdString());
         if (const std::string problem = saveAtomically(target.userModule, module); !problem.empty()) {
             tellFailure(target.userModule, fromUtf8(problem));
@@ -205,7 +206,7 @@ std::optional<QString> ExportActions::exportProgram()
     }
 
     files_.setExportTarget(pathBytes(target.userModule));
-    const QString status = userModuleWritten ? QStringLiteral(" 已导出 %1 和 %2")
+    const QString status = writesUserModule ? QStringLiteral(" 已导出 %1 和 %2")
                                                    .arg(fileName(target.generatedModule), fileName(target.userModule))
                                              : QStringLiteral(" 已导出 %1,%2 保持原样")
                                                    .arg(fileName(target.generatedModule), fileName(target.userModule));
