@@ -1,5 +1,6 @@
 #include "shell/program_runs.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -68,6 +69,17 @@ ProgramRuns::~ProgramRuns()
 
 void ProgramRuns::run(const std::string& program)
 {
+    start(program, {});
+}
+
+void ProgramRuns::runFile(const QString& file)
+{
+    start({}, file);
+}
+
+// A program on standard input, or a file when one is given.
+void ProgramRuns::start(const std::string& program, const QString& file)
+{
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty()) {
         report_(pythonMissingNotice());
@@ -104,6 +116,12 @@ void ProgramRuns::run(const std::string& program)
     });
 
     runs_.push_back(std::move(owned));
+    if (!file.isEmpty()) {
+        const QFileInfo info(file);
+        process.setWorkingDirectory(info.absolutePath());
+        process.start(python, {info.fileName()});
+        return;
+    }
     // "-": the program comes on standard input.
     process.start(python, {QStringLiteral("-")});
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QProcess;
+class QString;
 
 // The designed program run in python3, each run in a process of its own and
 // as many at once as the user starts. Nothing waits for a run: what happens
@@ -29,6 +30,9 @@ public:
     // input; no file is written. Its standard output goes where the tool's
     // goes; its standard error is kept to tell the user why it failed.
     void run(const std::string& program);
+    // Runs a program's file as `python3 FILE` in the folder it lies in, as a
+    // user would from a terminal there; otherwise as run does.
+    void runFile(const QString& file);
 
     // The process ids of the runs that have started and not yet ended.
     std::vector<qint64> openProcessIds() const;
@@ -36,6 +40,7 @@ public:
 private:
     struct Run;
 
+    void start(const std::string& program, const QString& file);
     void started(Run& run);
     void ended(Run& run, const RunNotice& notice);
 
