@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -24,6 +25,22 @@ void closeMethod(CodeText& text);
 // walk over the design (emitHandlers) instead of being held until then.
 void emitBindings(std::string_view name, CodeText& body, EventFlags flags);
 void emitHandlers(std::string_view name, CodeText& methods, EventFlags flags);
+
+// Visits the window and every shown component with its name and rows, in
+// the order the constructor binds their rows and the class holds their
+// handler methods: the window's, the containers' parents first, then each
+// kind's in creation order.
+void forEachHandlerEntry(const DesignDocument& document,
+                         const std::function<void(std::string_view, EventFlags)>& visit);
+
+// The program's imports, one line each; the ttk line only when a shown
+// component needs it.
+bool importsTtk(const DesignDocument& document);
+void emitImports(const DesignDocument& document, CodeText& head);
+
+// The block that starts the program: a Tk root, the class built on it, the
+// main loop. The text ends in the block's indentation, without a line end.
+void emitMainBlock(CodeText& text, std::string_view startedClass);
 
 // The value-changed row of a kind that tells of its changes by a virtual
 // event, bound after the component's other rows.

@@ -13,18 +13,6 @@ namespace {
 
 using namespace programNames;
 
-bool showsAny(const DesignDocument& document, ComponentKind kind)
-{
-    bool shown = false;
-    forEachShown(document, kind, [&](const ComponentRecord&) { shown = true; });
-    return shown;
-}
-
-bool importsTtk(const DesignDocument& document)
-{
-    return std::any_of(ttkKinds.begin(), ttkKinds.end(), [&](ComponentKind kind) { return showsAny(document, kind); });
-}
-
 // Imports, class and constructor head, the window's own settings and
 // bindings. The generated window takes the design window's client size and
 // is centred on the screen.
@@ -37,12 +25,7 @@ void emitFrame(const DesignDocument& document, CodeText& body)
     const std::string_view resizable =
         vocabulary::isYes(windowRecord.resizable) ? "width=True, height=True" : "width=False, height=False";
 
-    body.line({"import tkinter as ", tkModule});
-    body.line({"import ", timeModule});
-    body.line({"import ", threadingModule});
-    body.line({"from tkinter import ", messageboxModule});
-    if (importsTtk(document))
-        body.line({"from tkinter import ", ttkModule});
+    emitImports(document, body);
     body.blankLine();
     body.line({"class ", className, ":"});
     body.indent();
@@ -108,38 +91,58 @@ constexpr KindEmitter componentEmitters[] = {
 // The containers are emitted apart, parents first.
 static_assert(std::size(componentEmitters) + 2 == componentKindCount);
 
-// The handler methods of every entry, in the order the constructor bound
-// them: the window's, the containers', then each kind's in creation order.
-void emitHandlerMethods(const DesignDocument& document, CodeText& methods)
-{
-    // The window's left click is never ticked: it has no handler.
-    emitHandlers(document.window().name, methods, document.window().events);
-    for (const std::int32_t number : containersInCreationOrder(document)) {
-        const ComponentRecord& record = *document.component(number);
-        emitHandlers(record.name, methods, record.events);
-    }
-    for (const KindEmitter& emitter : componentEmitters)
-        forEachShown(document, emitter.kind, [&](const ComponentRecord& record) {
-            emitHandlers(record.name, methods, record.events);
-        });
-}
-
 // The handler methods follow a whitespace-only line at class level, then the
 // main block; the text ends in the main block's indentation.
 void emitMethodsAndMainBlock(const DesignDocument& document, CodeText& text)
 {
     text.whitespaceLine();
-    emitHandlerMethods(document, text);
+    forEachHandlerEntry(document, [&](std::string_view name, EventFlags flags) { emitHandlers(name, text, flags); });
     text.dedent();
-    text.line("if __name__ == '__main__':");
-    text.indent();
-    text.line("root = tk.Tk()");
-    text.line({"app = ", className, "(root)"});
-    text.line("root.mainloop()");
-    text.openIndentation();
+    emitMainBlock(text, className);
 }
 
 }  // namespace
+
+void forEachHandlerEntry(const DesignDocument& document, const std::function<void(std::string_view, EventFlags)>& visit)
+{
+    // The window's left click is never ticked: it has no handler.
+    visit(document.window().name, document.window().events);
+    for (const std::int32_t number : containersInCreationOrder(document)) {
+        const ComponentRecord& record = *document.component(number);
+        visit(record.name, record.events);
+    }
+    for (const KindEmitter& emitter : componentEmitters)
+        forEachShown(document, emitter.kind, [&](const ComponentRecord& record) { visit(record.name, record.events); });
+}
+
+bool importsTtk(const DesignDocument& document)
+{
+    return std::any_of(ttkKinds.begin(), ttkKinds.end(), [&](ComponentKind kind) {
+        bool shown = false;
+        forEachShown(document, kind, [&](const ComponentRecord&) { shown = true; });
+        return shown;
+    });
+}
+
+void emitImports(const DesignDocument& document, CodeText& head)
+{
+    head.line({"import tkinter as ", tkModule});
+    head.line({"import ", timeModule});
+    head.line({"import ", threadingModule});
+    head.line({"from tkinter import ", messageboxModule});
+    if (importsTtk(document))
+        head.line({"from tkinter import ", ttkModule});
+}
+
+void emitMainBlock(CodeText& text, std::string_view startedClass)
+{
+    text.line("if __name__ == '__main__':");
+    text.indent();
+    text.line("root = tk.Tk()");
+    text.line({"app = ", startedClass, "(root)"});
+    text.line("root.mainloop()");
+    text.openIndentation();
+}
 
 void generateProgram(const DesignDocument& document, CodeText& out)
 {

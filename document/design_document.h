@@ -67,6 +67,9 @@ struct WindowRecord {
     std::int32_t top = 0;
     std::string resizable;
     EventFlags events;  // row 0, the left click, is never ticked
+    // Where the program was last exported: its file, relative to the design
+    // file's folder; empty when it never was.
+    std::string exportPath;
 
     friend bool operator==(const WindowRecord&, const WindowRecord&) = default;
 };

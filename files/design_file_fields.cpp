@@ -88,6 +88,12 @@ constexpr ComponentField later(ComponentField field)
     return field;
 }
 
+constexpr WindowField later(WindowField field)
+{
+    field.since = 2;
+    return field;
+}
+
 constexpr WindowField windowTable[] = {
     row<FieldType::Name, &WindowRecord::name>("name"),
     row<FieldType::Text, &WindowRecord::caption>("caption"),
@@ -97,6 +103,7 @@ constexpr WindowField windowTable[] = {
     row<FieldType::Integer, &WindowRecord::top>("top"),
     row<FieldType::Choice, &WindowRecord::resizable>("resizable"),
     row<FieldType::Events, &WindowRecord::events>("events"),
+    later(row<FieldType::Text, &WindowRecord::exportPath>("exportPath")),
 };
 
 constexpr ComponentField componentTable[] = {

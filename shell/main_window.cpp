@@ -9,12 +9,14 @@
 #include "shell/design_page.h"
 #include "shell/edit_actions.h"
 #include "shell/edit_menu.h"
+#include "shell/export_actions.h"
 #include "shell/file_actions.h"
 #include "shell/file_dialogs.h"
 #include "shell/grid_preference.h"
 #include "shell/named_widget.h"
 #include "shell/page_button.h"
 #include "shell/page_switch.h"
+#include "shell/program_runs.h"
 #include "shell/qt_rect.h"
 #include "shell/recovery_bar.h"
 #include "shell/recovery_copies.h"
@@ -123,14 +125,17 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
     codePage_ = std::make_unique<CodePage>(document_, *codeView);
     StatusRole& status = host_->roles().status;
     const auto commitTypedValue = [this] { designPage->commitTypedValue(); };
-    // Along the strip's right end in this order: the file buttons, 撤销 and
-    // 重做, 运行.
+    // Along the strip's right end in this order: the file buttons, 导出…,
+    // 撤销 and 重做, 运行.
     fileActions_ = std::make_unique<FileActions>(*this, *surface_, status, stripEnd_, commitTypedValue);
+    exportActions_ = std::make_unique<ExportActions>(*this, document_, fileActions_->files(), status, stripEnd_,
+                                                     commitTypedValue);
     editActions_ = std::make_unique<EditActions>(*this, *surface_, stripEnd_, commitTypedValue);
     editMenu_ = std::make_unique<EditMenu>(*this, *surface_, commitTypedValue);
     host_->views().onContextMenu = [this](Point screen) { editMenu_->open({screen.x, screen.y}); };
     runActions_ = std::make_unique<RunActions>(*this, document_, status, stripEnd_, commitTypedValue);
     runActions_->runs().setOutputView(runOutput_);
+    exportActions_->runFile = [this](const QString& file) { runActions_->runs().runFile(file); };
     stripEnd_.place(width());
     recoveryOffer_ = std::make_unique<RecoveryOffer>(
         *recoveryBar, status,
@@ -148,6 +153,7 @@ MainWindow::MainWindow(DesignDocument& designDocument) : document_(designDocumen
             recovery_->designChanged();
     };
     const auto followHistory = [this] {
+        fileActions_->files().followHistory();
         editActions_->followHistory();
         fileActions_->showFileState();
     };

@@ -17,6 +17,7 @@ class DesignPage;
 class DesignSurface;
 class EditActions;
 class EditMenu;
+class ExportActions;
 class FileActions;
 class PageButton;
 class ProgramRuns;
@@ -74,6 +75,9 @@ public:
     RunOutputPanel& runOutput() { return *runOutput_; }
     void showRunOutput(bool shown);
     bool runOutputShown() const;
+
+    // The program exported as two files (导出…, Ctrl+E), and run (Shift+F5).
+    ExportActions& exportActions() { return *exportActions_; }
 
     // The design as a file: 新建, 打开…, 保存, 另存为….
     DesignFiles& files();
@@ -137,6 +141,7 @@ private:
     std::unique_ptr<DesignSurface> surface_;
     std::unique_ptr<CodePage> codePage_;
     std::unique_ptr<FileActions> fileActions_;
+    std::unique_ptr<ExportActions> exportActions_;
     std::unique_ptr<EditActions> editActions_;
     std::unique_ptr<EditMenu> editMenu_;
     std::unique_ptr<RunActions> runActions_;

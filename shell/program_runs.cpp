@@ -2,6 +2,8 @@
 
 #include "shell/run_output_texts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -82,6 +84,17 @@ ProgramRuns::~ProgramRuns()
 
 void ProgramRuns::run(const std::string& program)
 {
+    start(program, {});
+}
+
+void ProgramRuns::runFile(const QString& file)
+{
+    start({}, file);
+}
+
+// A program on standard input, or a file when one is given.
+void ProgramRuns::start(const std::string& program, const QString& file)
+{
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty()) {
         report_(pythonMissingNotice());
@@ -93,6 +106,11 @@ void ProgramRuns::run(const std::string& program)
     run.program = program;
     run.number = ++runsStarted_;
     run.what = fromUtf8(designProgramRun);
+    if (!file.isEmpty()) {
+        const QFileInfo info(file);
+        run.what = fromUtf8(pythonWords) + info.fileName() + fromUtf8(exportedRunWords) +
+                   QDir::toNativeSeparators(info.absolutePath());
+    }
     run.process = new QProcess(this);
     QProcess& process = *run.process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -131,6 +149,12 @@ void ProgramRuns::run(const std::string& program)
     });
 
     runs_.push_back(std::move(owned));
+    if (!file.isEmpty()) {
+        const QFileInfo info(file);
+        process.setWorkingDirectory(info.absolutePath());
+        process.start(python, {info.fileName()});
+        return;
+    }
     // "-": the program comes on standard input.
     process.start(python, {QStringLiteral("-")});
 }

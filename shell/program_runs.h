@@ -44,6 +44,9 @@ public:
     // it comes; its standard error is also kept to tell the user why it
     // failed.
     void run(const std::string& program);
+    // Runs a program's file as `python3 FILE` in the folder it lies in, as a
+    // user would from a terminal there; otherwise as run does.
+    void runFile(const QString& file);
 
     // The view that shows what every run writes from now on; none drops it.
     // It must outlive this object or be unset first.
@@ -55,6 +58,7 @@ public:
 private:
     struct Run;
 
+    void start(const std::string& program, const QString& file);
     void started(Run& run);
     void ended(Run& run, const RunNotice& notice);
 

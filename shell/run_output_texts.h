@@ -9,6 +9,9 @@ inline constexpr std::string_view clearRunOutputText = "清空";
 
 // Which program a run of F5 is.
 inline constexpr std::string_view designProgramRun = "python3 运行设计的程序 (F5)";
+// And an exported one: "python3 登录.py (Shift+F5),文件夹 /home/user/程序".
+inline constexpr std::string_view pythonWords = "python3 ";
+inline constexpr std::string_view exportedRunWords = " (Shift+F5),文件夹 ";
 
 // A section's first line: "—— 运行 3,开始于 06:12:03:python3 运行设计的程序 (F5) ——".
 inline constexpr std::string_view runSectionMark = "——";

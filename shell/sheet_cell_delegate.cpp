@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QLabel>
 #include <QTimer>
@@ -97,6 +98,9 @@ void SheetCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
         box->setCurrentIndex(box->findText(text));
         box->setEditText(text);
+        // As in a text cell, the first key typed replaces the whole value.
+        if (box->lineEdit())
+            box->lineEdit()->selectAll();
         return;
     }
     if (auto* shown = dynamic_cast<LinesCellEditor*>(editor)) {

@@ -24,6 +24,34 @@ bool folderExists(const std::string& path)
 
 }  // namespace
 
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path folderOf(const std::string& file)
+{
+    return fs::absolute(fs::path(file)).lexically_normal().parent_path();
+}
+
+}  // namespace
+
+std::string exportPathFor(const std::string& designFile, const std::string& program)
+{
+    const fs::path target = fs::absolute(fs::path(program)).lexically_normal();
+    const fs::path relative = target.lexically_relative(folderOf(designFile));
+    return relative.empty() ? target.string() : relative.string();
+}
+
+std::string exportedProgram(const std::string& designFile, const std::string& exportPath)
+{
+    return (folderOf(designFile) / fs::path(exportPath)).lexically_normal().string();
+}
+
+std::string rebasedExportPath(const std::string& exportPath, const std::string& fromFile, const std::string& toFile)
+{
+    return exportPathFor(toFile, exportedProgram(fromFile, exportPath));
+}
+
 DesignFiles::DesignFiles(DesignSurface& surface, FilePrompts& prompts, StatusRole& status)
     : surface_(surface), prompts_(prompts), status_(status)
 {
@@ -149,16 +177,65 @@ bool DesignFiles::saveAs()
 
 bool DesignFiles::writeTo(const std::string& path)
 {
-    const std::string problem = prompts_.writeFile(path, designFileText(surface_.document()));
+    const DesignDocument& document = surface_.document();
+    WindowRecord window = document.window();
+    // Saved into another folder, the design still points to its program.
+    if (file_ && !window.exportPath.empty())
+        window.exportPath = rebasedExportPath(window.exportPath, *file_, path);
+    const std::string problem = prompts_.writeFile(path, designFileText(window, document.components()));
     if (!problem.empty()) {
         prompts_.tell(saveTitle, saveFailure(path, problem));
         return false;
     }
+    putExportPath(window.exportPath);
     file_ = path;
     surface_.history().setClean();
     status_.setStatusText(savedStatus(path));
     changed();
     return true;
+}
+
+std::optional<std::string> DesignFiles::exportTarget() const
+{
+    const std::string& kept = surface_.document().window().exportPath;
+    if (!file_ || kept.empty())
+        return std::nullopt;
+    return exportedProgram(*file_, kept);
+}
+
+void DesignFiles::setExportTarget(const std::string& program)
+{
+    if (!file_)
+        return;
+    const std::string path = exportPathFor(*file_, program);
+    if (path == surface_.document().window().exportPath)
+        return;
+    putExportPath(path);
+    surface_.history().setCleanUnreachable();
+    changed();
+}
+
+void DesignFiles::putExportPath(const std::string& path)
+{
+    exportPath_ = path;
+    DesignDocument& document = surface_.document();
+    if (document.window().exportPath == path)
+        return;
+    WindowRecord window = document.window();
+    window.exportPath = path;
+    const DesignHistory::Unrecorded unrecorded(surface_.history());
+    document.setWindow(std::move(window));
+}
+
+void DesignFiles::followHistory()
+{
+    const DesignHistory& history = surface_.history();
+    // A history with nothing to undo or redo has just started: the design
+    // was replaced, and its path is the one to keep.
+    if (!history.canUndo() && !history.canRedo())
+        exportPath_ = surface_.document().window().exportPath;
+    else if (surface_.document().window().exportPath != exportPath_)
+        putExportPath(exportPath_);
 }
 
 bool DesignFiles::mayClose()

@@ -44,6 +44,18 @@ public:
     // saved first, as opening a file does.
     bool restore(const DesignDocument& recovered, std::optional<std::string> file);
 
+    // The program's file the design was last exported to, from the path its
+    // file keeps; none for a design without a file or never exported.
+    std::optional<std::string> exportTarget() const;
+    // Keeps the program's file as the design's export target. No step of the
+    // history, but the design is unsaved after it; a design without a file
+    // keeps none (there is no folder to keep it relative to).
+    void setExportTarget(const std::string& program);
+    // Undo and redo put whole window records back, the export path of their
+    // time with them; the target stays as last set. Called after every
+    // change of the history.
+    void followHistory();
+
     // Told after the file or the saved state may have changed.
     std::function<void()> onChanged;
     // Told after the design was replaced by another.
@@ -60,9 +72,22 @@ private:
     // and says so in the status label.
     void replace(const DesignDocument& from, std::optional<std::string> file, std::string_view status);
     void changed();
+    void putExportPath(const std::string& path);
 
     DesignSurface& surface_;
     FilePrompts& prompts_;
     StatusRole& status_;
     std::optional<std::string> file_;
+    // The export path undo and redo do not change: the one last set, saved
+    // to another folder, or read with the design.
+    std::string exportPath_;
 };
+
+// The export path a design file keeps for a program's file: relative to the
+// design file's folder, so that design and program can move together.
+std::string exportPathFor(const std::string& designFile, const std::string& program);
+// The program's file an export path kept in the design file points to.
+std::string exportedProgram(const std::string& designFile, const std::string& exportPath);
+// The export path for the design saved to another file, pointing to the
+// same program's file.
+std::string rebasedExportPath(const std::string& exportPath, const std::string& fromFile, const std::string& toFile);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # quillform-gen's exits as a caller sees them: a good design gives exactly
-# the golden program and status 0; bad input or a bad argument gives one
+# the golden program and status 0, and with --user-module the user's module
+# importing from the module named; bad input or a bad argument gives one
 # line on stderr, nothing on stdout and status 2; a failed write gives
 # status 1; --help and --version answer on stdout. The messages in full are
 # the unit tests' business (tests/files/design_file_test.cpp).
@@ -13,9 +14,10 @@ trap 'rm -f "$out" "$err"' EXIT
 pass() { passed=$((passed + 1)); }
 fail() { echo "FAIL $1"; failed=$((failed + 1)); }
 
-rejects() {  # description, expected stderr fragment, input
+rejects() {  # description, expected stderr fragment, input, arguments...
   local what=$1 message=$2 input=$3 status
-  printf '%s' "$input" | "$gen" >"$out" 2>"$err"
+  shift 3
+  printf '%s' "$input" | "$gen" "$@" >"$out" 2>"$err"
   status=$?
   if [ "$status" -eq 2 ] && [ ! -s "$out" ] && [ "$(wc -l <"$err")" -eq 1 ] &&
      [ "$(head -c 15 "$err")" = "quillform-gen: " ] && grep -qF -- "$message" "$err"; then
@@ -65,6 +67,39 @@ refusesArguments 'quillform-gen: unknown argument "-x" (see --help)' -x
 refusesArguments 'quillform-gen: unknown argument "design.json" (see --help)' design.json
 refusesArguments 'quillform-gen: unexpected argument "--version" (see --help)' --help --version
 refusesArguments 'quillform-gen: unknown argument "a\nb" (see --help)' $'a\nb'
+refusesArguments 'quillform-gen: --user-module needs a module name (see --help)' --user-module
+refusesArguments 'quillform-gen: --user-module: the module name is empty' --user-module ''
+refusesArguments 'quillform-gen: --user-module: "a/b_ui" is not a module name' --user-module a/b_ui
+refusesArguments 'quillform-gen: --user-module: the module name is not UTF-8' --user-module $'\xff_ui'
+refusesArguments 'quillform-gen: unexpected argument "more" (see --help)' --user-module x_ui more
+refusesArguments 'quillform-gen: unexpected argument "--user-module" (see --help)' --version --user-module
+
+# The user's module: the generated class imported from the module named, the
+# subclass with the program's handler methods in its order, the main block
+# starting the subclass; CR LF throughout. Its lines in full are the unit
+# tests' business (tests/user_module_test.cpp).
+"$gen" --user-module 登录_ui <"$golden/worked_example.json" >"$out" 2>"$err"
+status=$?
+if [ "$status" -eq 0 ] && [ ! -s "$err" ] && grep -qx $'from 登录_ui import Quillform\r' "$out" &&
+   grep -qx $'class 用户程序(Quillform):\r' "$out" && grep -qx $'    app = 用户程序(root)\r' "$out" &&
+   [ "$(grep -c $'[^\r]$' "$out")" -eq 1 ] &&
+   cmp -s <(grep '^    def ' "$out") <(grep '^    def ' "$golden/worked_example.py" | grep -v '__init__\|信息框'); then
+  pass
+else
+  fail "--user-module: status $status, stderr: $(cat "$err")"
+fi
+"$gen" --user-module "it's 登录_ui" <"$golden/empty.json" >"$out" 2>"$err"
+if [ $? -eq 0 ] && grep -qF "'it\\'s 登录_ui.py'" "$out" && grep -qx $'    pass\r' "$out"; then
+  pass
+else
+  fail "--user-module with a name Python cannot import: $(cat "$err")"
+fi
+rejects "bad input for the user's module" 'window: unknown field "x"' '{"window": {"x": 1}}' --user-module x_ui
+if [ -w /dev/full ]; then
+  "$gen" --user-module x_ui <"$golden/worked_example.json" >/dev/full 2>/dev/null
+  status=$?
+  if [ "$status" -eq 1 ]; then pass; else fail "the user's module to a full device: status $status"; fi
+fi
 
 if "$gen" --version >"$out" 2>"$err" && [ "$(cat "$out")" = "quillform-gen $version" ] &&
    [ "$(wc -l <"$out")" -eq 1 ] && [ ! -s "$err" ]; then
@@ -74,6 +109,7 @@ else
 fi
 if "$gen" --help </dev/null >"$out" 2>"$err" && [ "$(head -n 1 "$out")" = \
    "Usage: quillform-gen [--help | --version] < DESIGN.quillform > PROGRAM.py" ] &&
+   [ "$(sed -n 2p "$out")" = "       quillform-gen --user-module MODULE < DESIGN.quillform > USER.py" ] &&
    grep -q '^  2  bad input or bad arguments' "$out" && [ ! -s "$err" ]; then
   pass
 else

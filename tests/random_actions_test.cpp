@@ -566,15 +566,24 @@ private:
             const Point end{hit.local.x + last.x - p.x, hit.local.y + last.y - p.y};
             const Rect band{std::min(hit.local.x, end.x), std::min(hit.local.y, end.y), std::abs(end.x - hit.local.x),
                             std::abs(end.y - hit.local.y)};
-            const bool drawn = std::abs(end.x - hit.local.x) >= PointerTool::bandThreshold ||
-                               std::abs(end.y - hit.local.y) >= PointerTool::bandThreshold;
+            // The band shows once the pointer has gone a few pixels on its
+            // way, wherever it is let go.
+            const bool drawn = finished.bandShown;
             std::vector<std::int32_t> touched;
             for (const ComponentRecord& record : document().components())
                 if (drawn && !record.deleted && overlaps(band, absoluteBounds(document(), record)))
                     touched.push_back(record.number);
             if (touched.empty() ? surface().entry() != 0 || !host().shapeBoxHasFocus()
                                 : surface().selection().numbers != touched || surface().entry() != touched.back())
-                fail("a press beside the controls did not select the window or what its band touched");
+            {
+                std::string seen;
+                for (const std::int32_t number : touched)
+                    seen += ' ' + std::to_string(number);
+                seen += " /";
+                for (const std::int32_t number : surface().selection().numbers)
+                    seen += ' ' + std::to_string(number);
+                fail("a press beside the controls did not select the window or what its band touched:" + seen);
+            }
         } else if (hit.place == Place::ShapeBox) {
             if (surface().entry() != 0 || !host().shapeBoxHasFocus())
                 fail("a press beside the controls did not select the window");

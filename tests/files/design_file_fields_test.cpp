@@ -34,6 +34,20 @@ TEST(DesignFileFields, AnArrayOfTextsIsWrittenOnOneLineAndReadBack)
     EXPECT_EQ(read.component(1)->items, std::vector<std::string>{});
 }
 
+// Where the program was exported is the window's last field, kept as
+// written: a path relative to the design file's folder.
+TEST(DesignFileFields, TheExportTargetIsTheWindowsLastField)
+{
+    DesignDocument read;
+    ASSERT_EQ(readDesignFile(R"({"format": 2, "window": {"exportPath": "../程序/登录.py"}})", read), std::nullopt);
+    EXPECT_EQ(read.window().exportPath, "../程序/登录.py");
+    const std::string text = designFileText(read);
+    EXPECT_NE(text.find("    \"exportPath\": \"../程序/登录.py\"\n  },\n"), std::string::npos) << text;
+
+    DesignDocument fresh;
+    EXPECT_NE(designFileText(fresh).find("    \"exportPath\": \"\"\n  },\n"), std::string::npos);
+}
+
 TEST(DesignFileFields, AnArrayOfTextsTakesLinesOnly)
 {
     const struct {

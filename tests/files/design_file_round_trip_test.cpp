@@ -162,6 +162,7 @@ public:
                 if (chance(40)) w.left = static_cast<std::int32_t>(random_());
                 if (chance(40)) w.top = coordinate();
                 if (chance(40)) w.resizable = choice();
+                if (chance(20)) w.exportPath = text(false);
             });
         }
     }
@@ -258,6 +259,13 @@ const std::string windowLines = "  \"window\": {\n"
                                 "    \"events\": [0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0]\n"
                                 "  },\n";
 
+// Format 2's window ends with where the program was exported, empty when
+// it never was.
+const std::string format2WindowLines = windowLines.substr(0, windowLines.rfind("\n  },")) +
+                                       ",\n"
+                                       "    \"exportPath\": \"\"\n"
+                                       "  },\n";
+
 const std::string format1Text = "{\n"
                                 "  \"format\": 1,\n" +
                                 windowLines +
@@ -291,7 +299,7 @@ TEST(DesignFileRoundTrip, FileHoldsAFieldALineFormatFirst)
     EXPECT_EQ(designFileText(document),
               "{\n"
               "  \"format\": 2,\n" +
-                  windowLines +
+                  format2WindowLines +
                   "  \"components\": [\n"
                   "    {\n"
                   "      \"kind\": \"按钮\",\n"
@@ -333,9 +341,15 @@ TEST(DesignFileRoundTrip, FileHoldsAFieldALineFormatFirst)
 // The text of format 2 less the keys format 1 did not have, saying format 1.
 std::string asFormat1(std::string text)
 {
+    const auto drop = [&](std::string_view key) {
+        text = std::regex_replace(text, std::regex(",\n *\"" + std::string(key) + "\": [^\n]*?(?=,?\n)"), "");
+    };
+    for (const WindowField& field : designFileFields().window)
+        if (field.since > 1)
+            drop(field.key);
     for (const ComponentField& field : designFileFields().component)
         if (field.since > 1)
-            text = std::regex_replace(text, std::regex(",\n *\"" + std::string(field.key) + "\": [^\n]*?(?=,?\n)"), "");
+            drop(field.key);
     return std::regex_replace(text, std::regex("\"format\": 2,"), "\"format\": 1,");
 }
 

@@ -367,6 +367,8 @@ TEST(DesignFile, LaterKindsAndFieldsAreRefusedInBothLanguages)
         // its format, and when it says none.
         {R"({"format": 1, "components": [{"kind": "按钮", "parent": 0}]})", R"(components[0]: unknown field "parent")",
          R"(components[0]：未知字段 "parent")"},
+        {R"({"window": {"exportPath": "登录.py"}})", R"(window: unknown field "exportPath")",
+         R"(window：未知字段 "exportPath")"},
         {R"({"components": [{"kind": "按钮", "valueChanged": 0}], "format": 1})",
          R"(components[0]: unknown field "valueChanged")", R"(components[0]：未知字段 "valueChanged")"},
         {R"({"components": [{"kind": "按钮"}, {"kind": "按钮", "items": []}, {"kind": "按钮", "step": 1}]})",

@@ -186,9 +186,14 @@ protected:
         return parts->sheet->visualItemRect(parts->sheet->item(row, column)).center();
     }
 
+    // The text being typed into a value cell: a text cell's line edit, or a
+    // choice cell's drop-down's.
     QLineEdit* cellEditor() const
     {
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QWidget* focused = QApplication::focusWidget();
+        if (auto* choices = qobject_cast<QComboBox*>(focused))
+            focused = choices->lineEdit();
+        auto* editor = qobject_cast<QLineEdit*>(focused);
         return editor && parts->sheet->isAncestorOf(editor) ? editor : nullptr;
     }
 

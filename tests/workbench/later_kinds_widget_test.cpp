@@ -250,9 +250,10 @@ TEST_F(LaterKinds, SheetDropDownAndLinesEditors)
     EXPECT_EQ(closedEditors, closedBeforeTyping + 1) << "the sheet was applied more than once";
     EXPECT_EQ(record(button).disabled.str(), "假");
 
-    // The caption as lines: 确定 keeps them, 取消 leaves the row.
-    const int captionRow = sheetRow("标题");
-    host().views().setCellEditor(captionRow, CellEditor::Lines, {});
+    // A list box's items as lines: 确定 keeps them, 取消 leaves the row.
+    QWidget* listBox = place(toolOf(ComponentKind::ListBox), {20, 100});
+    ASSERT_NE(listBox, nullptr);
+    const int captionRow = sheetRow("项目");
     const auto openLines = [&]() -> LinesDialog* {
         doubleClick(parts->sheet->viewport(), cellCentre(captionRow, 1));
         LinesDialog* dialog = nullptr;
@@ -268,7 +269,7 @@ TEST_F(LaterKinds, SheetDropDownAndLinesEditors)
     LinesDialog* dialog = openLines();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), u("项目"));
-    EXPECT_EQ(dialog->lines(), u("按钮"));
+    EXPECT_EQ(dialog->lines(), QString());
     const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
@@ -285,7 +286,8 @@ TEST_F(LaterKinds, SheetDropDownAndLinesEditors)
     const int closedBeforeLines = closedEditors;
     QTest::mouseClick(ok, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closedEditors > closedBeforeLines; }));
-    EXPECT_EQ(record(button).caption, "甲\n乙 丙\n丁");
+    const std::vector<std::string> items{"甲", "乙 丙", "丁"};
+    EXPECT_EQ(record(listBox).items, items);
     EXPECT_EQ(host().sheetCell(captionRow, 1), "甲\n乙 丙\n丁");
     // Shown on the cell's one line.
     const QModelIndex cell = parts->sheet->model()->index(captionRow, 1);
@@ -304,7 +306,7 @@ TEST_F(LaterKinds, SheetDropDownAndLinesEditors)
         if (b->text() == u("取消"))
             QTest::mouseClick(b, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closedEditors > closedBeforeCancel; }));
-    EXPECT_EQ(record(button).caption, "甲\n乙 丙\n丁");
+    EXPECT_EQ(record(listBox).items, items);
 }
 
 // --- the design view against the running program --------------------------
@@ -390,7 +392,10 @@ TEST_F(LaterKinds, ControlsInsideContainersLieWhereTkPlacesThem)
     for (std::size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i]);
         ASSERT_TRUE(places.contains(names[i]));
-        EXPECT_EQ(controls[i]->mapTo(client(), QPoint(0, 0)), places.at(names[i]));
+        // The program places a check box's widget 13 pixels left of its
+        // design control, whose mark is drawn further in than Tk's.
+        const QPoint shift(controls[i] == check ? 13 : 0, 0);
+        EXPECT_EQ(controls[i]->mapTo(client(), QPoint(0, 0)) - shift, places.at(names[i]));
     }
     EXPECT_EQ(check->mapTo(client(), QPoint(0, 0)), QPoint(260 + 10 + 5, 20 + 80 + 5));
 }

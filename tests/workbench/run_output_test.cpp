@@ -244,6 +244,23 @@ TEST_F(RunOutput, AFloodIsKeptToTheBoundAndTheToolAnswersMeanwhile)
     EXPECT_TRUE(text.contains(u(":退出码 0 ——")));
 }
 
+TEST_F(RunOutput, AnExportedProgramsRunSaysWhichFileInWhichFolder)
+{
+    const QString program = file("登录.py");
+    {
+        QFile made(program);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("import os\nprint('在', os.getcwd())\n");
+    }
+    window->runs().runFile(program);
+    ASSERT_TRUE(shows(u(":退出码 0 ——")));
+    const QString text = shown();
+    EXPECT_TRUE(text.contains(u(":python3 登录.py (Shift+F5),文件夹 ") + QDir::toNativeSeparators(folder.path()) +
+                              u(" ——")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u("在 ") + QDir(folder.path()).canonicalPath() + '\n')) << text.toStdString();
+}
+
 TEST_F(RunOutput, F5RunsAreSectionedToo)
 {
     auto* run = namedPart<QAbstractButton>(*window, "运行按钮");
