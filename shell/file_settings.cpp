@@ -1,19 +1,11 @@
 #include "shell/file_settings.h"
+#include "shell/user_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
 namespace {
-
-// The grid preference's file, named the same way and for the same reason:
-// not through the application's organisation name, which would also move
-// the user's data folder.
-QSettings userSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillform"),
-                     QStringLiteral("Quillform"));
-}
 
 const QString lastFolderKey = QStringLiteral("files/lastFolder");
 const QString recentKey = QStringLiteral("files/recent");

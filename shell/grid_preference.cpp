@@ -1,16 +1,9 @@
 #include "shell/grid_preference.h"
+#include "shell/user_settings.h"
 
 #include <QSettings>
 
 namespace {
-
-// Named here rather than through the application's organisation name: that
-// would also move the user's data folder, where the recovery copies are.
-QSettings userSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillform"),
-                     QStringLiteral("Quillform"));
-}
 
 const QString shownKey = QStringLiteral("grid/shown");
 const QString snapKey = QStringLiteral("grid/snap");
